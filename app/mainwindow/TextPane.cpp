@@ -1,12 +1,22 @@
 #include "app/mainwindow/TextPane.h"
 
+#include "app/mainwindow/OverlongWordWrap.h"
+#include "app/mainwindow/PaneEditor.h"
 #include "app/mainwindow/ToolbarIcons.h"
+#include "app/rtf/RtfWriter.h"
+#include "app/rtf/TextFileReader.h"
+#include "app/shell/FileDialogs.h"
+#include "app/shell/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QEvent>
 #include <QMenu>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -19,7 +29,7 @@ TextPane::TextPane(Pane pane, QWidget* parent)
     : QWidget(parent)
     , m_pane(pane)
     , m_toolbar(new QToolBar(this))
-    , m_editor(new QTextEdit(this))
+    , m_editor(new PaneEditor(this))
 {
     const bool upper = pane == Pane::Upper;
     setObjectName(upper ? QStringLiteral("upperPane") : QStringLiteral("lowerPane"));
@@ -39,6 +49,10 @@ TextPane::TextPane(Pane pane, QWidget* parent)
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_editor, &QWidget::customContextMenuRequested, this, &TextPane::showContextMenu);
+    new OverlongWordWrap(m_editor);
+    // Queued: the drop is over, and its source free again, before the pane asks or tells anything.
+    connect(static_cast<PaneEditor*>(m_editor), &PaneEditor::filesDropped, this, &TextPane::openDroppedFiles,
+        Qt::QueuedConnection);
 
     QAction* clear = addToolbarAction(ToolbarIcons::clear(), QStringLiteral("Clear"), QStringLiteral("clearAction"));
     connect(clear, &QAction::triggered, this, &TextPane::clearText);
@@ -58,6 +72,14 @@ TextPane::TextPane(Pane pane, QWidget* parent)
     QAction* saveSample = addToolbarAction(ToolbarIcons::saveSample(), QStringLiteral("Save sample as..."),
         QStringLiteral("saveSampleAction"));
     connect(saveSample, &QAction::triggered, this, [this] { emit saveSampleRequested(m_pane); });
+
+    auto* secondGap = new QWidget(m_toolbar);
+    secondGap->setFixedWidth(8);
+    m_toolbar->addWidget(secondGap);
+    m_openAction = addToolbarAction(ToolbarIcons::open(), QStringLiteral("Open..."), QStringLiteral("openAction"));
+    connect(m_openAction, &QAction::triggered, this, &TextPane::chooseFileToOpen);
+    m_saveAsAction = addToolbarAction(ToolbarIcons::saveAs(), QStringLiteral("Save as..."), QStringLiteral("saveAsAction"));
+    connect(m_saveAsAction, &QAction::triggered, this, &TextPane::chooseFileToSave);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -94,6 +116,9 @@ QMenu* TextPane::createContextMenu()
     menu->addAction(QStringLiteral("Удалить"), this, &TextPane::deleteSelection);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Выделить всё"), m_editor, &QTextEdit::selectAll);
+    menu->addSeparator();
+    menu->addAction(m_openAction);
+    menu->addAction(m_saveAsAction);
     return menu;
 }
 
@@ -108,6 +133,78 @@ void TextPane::clearText()
     cursor.setBlockCharFormat(QTextCharFormat());
     cursor.endEditBlock();
     m_editor->setCurrentCharFormat(QTextCharFormat());
+}
+
+void TextPane::replaceContent(const QTextDocument& source)
+{
+    QTextCursor cursor(m_editor->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // The first paragraph takes the source's paragraph and character format, not the old text's.
+    const QTextBlock first = source.firstBlock();
+    cursor.setBlockFormat(first.blockFormat());
+    cursor.setBlockCharFormat(first.charFormat());
+    cursor.insertFragment(QTextDocumentFragment(&source));
+    cursor.endEditBlock();
+    m_editor->moveCursor(QTextCursor::Start);
+}
+
+bool TextPane::openFile(const QString& path)
+{
+    QTextDocument read;
+    const TextFileReader::Result result = TextFileReader::read(path, read);
+    if (result.error) {
+        MessageBox::error(this, *result.error);
+        return false;
+    }
+    replaceContent(read);
+    if (result.incomplete)
+        MessageBox::warning(this, *result.incomplete + QStringLiteral("\n\nThe pane shows the text that could be read."));
+    return true;
+}
+
+void TextPane::chooseFileToOpen()
+{
+    const QString path = FileDialogs::openFileName(this, QStringLiteral("Open"), FileDialogs::openTextFilter());
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TextPane::chooseFileToSave()
+{
+    const QString path = FileDialogs::saveFileName(this, QStringLiteral("Save as"), FileDialogs::saveTextFilter());
+    if (path.isEmpty())
+        return;
+    if (const auto error = saveToFile(path))
+        MessageBox::error(this, *error);
+}
+
+std::optional<QString> TextPane::saveToFile(const QString& path) const
+{
+    QByteArray bytes;
+    if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
+        bytes = RtfWriter().write(*m_editor->document());
+    } else {
+        // The raw text keeps no-break spaces, which toPlainText() would turn into spaces.
+        QString text = m_editor->document()->toRawText();
+        text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+        text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+        bytes = text.toUtf8();
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return std::nullopt;
+}
+
+void TextPane::openDroppedFiles(const QStringList& paths)
+{
+    if (paths.size() != 1) {
+        MessageBox::error(this, QStringLiteral("Drop one file at a time: a pane holds one text."));
+        return;
+    }
+    openFile(paths.first());
 }
 
 void TextPane::copySelectionAsPlainText()
