@@ -1,6 +1,7 @@
-#include "app/settings/SettingsStore.h"
-#include "app/shell/Application.h"
-#include "app/shell/FileLocations.h"
+#include "desktop/settings/SettingsStore.h"
+#include "app/Application.h"
+#include "desktop/shell/FileLocations.h"
+#include "quendry/Version.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -5,12 +5,12 @@
 //
 // Usage: comparison_table [--no-reference] [--corpus DIR]
 
-#include "ReferenceRun.h"
+#include "reference/ReferenceRun.h"
 
 #include "analysis/lists/ReferenceLists.h"
 #include "analysis/profile/Windows1252.h"
 #include "analysis/run/Analyzer.h"
-#include "analysis/run/TwoTextComparison.h"
+#include "reference/TwoTextComparison.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

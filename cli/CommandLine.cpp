@@ -5,6 +5,7 @@
 #include "cli/ManyTexts.h"
 #include "cli/ScoreJson.h"
 #include "cli/TextFiles.h"
+#include "quendry/Version.h"
 
 #include <CLI/CLI.hpp>
 

@@ -77,21 +77,6 @@ Json termValue(const TermInfo& term, const ComparisonResult& terms)
 
 } // namespace
 
-std::string formatPoints(double points)
-{
-    char buffer[64];
-    if (points == std::floor(points))
-        std::snprintf(buffer, sizeof buffer, "%+.0f", points);
-    else
-        std::snprintf(buffer, sizeof buffer, "%+.2f", points);
-    std::string text = buffer;
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-    }
-    return text;
-}
-
 std::string comparisonJson(const Comparison& comparison, bool withExplanation)
 {
     Json json;

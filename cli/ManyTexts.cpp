@@ -46,27 +46,4 @@ void parallelFor(std::size_t count, int threads, const std::function<void(std::s
         std::rethrow_exception(failure);
 }
 
-std::string formatPercent(double percent)
-{
-    char buffer[32];
-    if (percent == std::floor(percent))
-        std::snprintf(buffer, sizeof buffer, "%.0f", percent);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.1f", percent);
-    return buffer;
-}
-
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 } // namespace quendry::cli

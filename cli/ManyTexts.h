@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analysis/batch/TextScorer.h"
+#include "files/Csv.h"
+#include "files/NumberText.h"
 
 #include <filesystem>
 #include <functional>
@@ -54,11 +56,5 @@ int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dic
 // Runs body(0) .. body(count - 1) on `threads` threads (0: the machine's cores). Each index runs
 // once; the first exception thrown is rethrown once every thread has stopped.
 void parallelFor(std::size_t count, int threads, const std::function<void(std::size_t)>& body);
-
-// Percentages as people read them: "63", "62.5".
-std::string formatPercent(double percent);
-
-// A field for a CSV line, quoted when it must be.
-std::string csvField(const std::string& text);
 
 } // namespace quendry::cli

@@ -2,6 +2,7 @@
 #include "cli/ManyTexts.h"
 #include "cli/ScoreJson.h"
 #include "cli/TextFiles.h"
+#include "files/SampleFolder.h"
 
 #include <algorithm>
 #include <ostream>
@@ -22,7 +23,7 @@ bool rankedBefore(const Candidate& a, const Candidate& b)
         return !a.score.refusal;
     if (!a.score.refusal && a.score.percent != b.score.percent)
         return a.score.percent > b.score.percent;
-    return nameLess(a.file.name, b.file.name);
+    return sampleNameLess(a.file.name, b.file.name);
 }
 
 void writeText(std::ostream& out, const Candidate& candidate, bool inPieces)
@@ -40,21 +41,6 @@ void writeText(std::ostream& out, const Candidate& candidate, bool inPieces)
             << score.pieces.size() << " pairs)";
     }
     out << '\n';
-}
-
-void writeCsv(std::ostream& out, const Candidate& candidate, int place, bool inPieces)
-{
-    const TextScore& score = candidate.score;
-    out << (score.refusal ? std::string() : std::to_string(place)) << ',' << csvField(candidate.file.name) << ','
-        << (score.refusal ? std::string() : formatPercent(score.percent));
-    if (inPieces) {
-        if (score.refusal)
-            out << ",,";
-        else
-            out << ',' << score.lowest << ',' << score.highest;
-        out << ',' << score.pieces.size();
-    }
-    out << ',' << (score.refusal ? csvField(std::string(score.refusal->message())) : std::string()) << '\n';
 }
 
 } // namespace
@@ -107,7 +93,7 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
 
     const bool inPieces = options.pieceWords > 0;
     if (options.format == OutputFormat::Csv)
-        streams.out << (inPieces ? "rank,name,percent,lowest,highest,pairs,refusal\n" : "rank,name,percent,refusal\n");
+        streams.out << rankingCsvHeader(inPieces);
     int place = 0;
     for (const Candidate& candidate : candidates) {
         if (!candidate.score.refusal)
@@ -117,7 +103,7 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
             writeText(streams.out, candidate, inPieces);
             break;
         case OutputFormat::Csv:
-            writeCsv(streams.out, candidate, place, inPieces);
+            streams.out << rankingCsvLine(place, candidate.file.name, candidate.score, inPieces);
             break;
         case OutputFormat::Json: {
             Json line;

@@ -1,8 +1,9 @@
 #include "cli/TextFiles.h"
 
 #include "analysis/profile/Windows1252.h"
-#include "richtext/FileText.h"
-#include "richtext/RtfParser.h"
+#include "files/FileText.h"
+#include "files/RtfParser.h"
+#include "files/SampleFolder.h"
 
 #include <algorithm>
 #include <array>
@@ -15,23 +16,6 @@ namespace quendry::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool endsWithTqd(const std::string& name, bool exactCase)
-{
-    if (name.size() < 4)
-        return false;
-    const std::string tail = name.substr(name.size() - 4);
-    if (exactCase)
-        return tail == ".tqd";
-    std::string folded = tail;
-    std::transform(folded.begin(), folded.end(), folded.begin(), lower);
-    return folded == ".tqd";
-}
 
 } // namespace
 
@@ -74,37 +58,18 @@ std::string readTextFile(const std::string& name, std::istream& in)
     return toEngineText(bytes);
 }
 
-bool nameLess(const std::string& a, const std::string& b)
-{
-    const auto folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-        [](char x, char y) { return lower(x) < lower(y); });
-    if (folded)
-        return true;
-    const auto foldedBack = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-        [](char x, char y) { return lower(x) < lower(y); });
-    return !foldedBack && a < b;
-}
-
 std::vector<NamedFile> sampleFolderFiles(const fs::path& folder)
 {
     std::error_code error;
     if (!fs::is_directory(folder, error))
         throw CannotRead("cannot read the sample folder " + folder.string() + ": it is not a folder");
-    std::vector<NamedFile> files;
-    fs::directory_iterator entries(folder, error);
+    std::vector<SampleFile> samples = listSampleFolder(folder, error);
     if (error)
         throw CannotRead("cannot read the sample folder " + folder.string() + ": " + error.message());
-    for (const fs::directory_entry& entry : entries) {
-        const std::string fileName = entry.path().filename().string();
-        if (fileName.empty() || fileName[0] == '.' || !endsWithTqd(fileName, false))
-            continue;
-        std::error_code typeError;
-        if (!entry.is_regular_file(typeError))
-            continue;
-        const std::string name = endsWithTqd(fileName, true) ? fileName.substr(0, fileName.size() - 4) : fileName;
-        files.push_back({name, entry.path()});
-    }
-    std::sort(files.begin(), files.end(), [](const NamedFile& a, const NamedFile& b) { return nameLess(a.name, b.name); });
+    std::vector<NamedFile> files;
+    files.reserve(samples.size());
+    for (SampleFile& sample : samples)
+        files.push_back({std::move(sample.name), std::move(sample.path)});
     return files;
 }
 

@@ -28,9 +28,8 @@ struct NamedFile {
     std::filesystem::path path;
 };
 
-// The samples of a sample folder as the window's sample list shows them: every ordinary, visible
-// file whose name ends in ".tqd" in any case, named after the file without an exact ".tqd",
-// sorted by name ignoring case. Throws CannotRead when the folder cannot be listed.
+// The samples of a sample folder as the window's sample list shows them (listSampleFolder).
+// Throws CannotRead when the folder cannot be listed.
 std::vector<NamedFile> sampleFolderFiles(const std::filesystem::path& folder);
 
 // The text of a sample file as the window puts it into a pane (rich text, or plain text). Throws
@@ -40,8 +39,5 @@ std::string readSampleFile(const std::filesystem::path& path);
 // The file names of a list file, one a line; blank lines and lines starting with '#' are skipped,
 // relative names are taken from the list file's folder. Throws CannotRead.
 std::vector<std::string> readListFile(const std::string& name);
-
-// Orders names as the sample list does: ignoring ASCII case first, then byte by byte.
-bool nameLess(const std::string& a, const std::string& b);
 
 } // namespace quendry::cli

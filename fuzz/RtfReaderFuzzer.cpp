@@ -4,8 +4,8 @@
 //
 // Built with -fsanitize=fuzzer this is a libFuzzer program; otherwise ReplayMain.cpp makes it a
 // program that runs each file it is given, or each file in each folder it is given, once.
-#include "app/rtf/RtfReader.h"
-#include "app/rtf/RtfWriter.h"
+#include "desktop/documents/RtfReader.h"
+#include "desktop/documents/RtfWriter.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "history/HistoryDialog.h"
 
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "history/HistoryList.h"
 
 #include <QAction>

@@ -1,11 +1,10 @@
 #include "history/HistoryLog.h"
 
-#include "app/settings/SettingsStore.h"
-#include "app/shell/MessageBox.h"
+#include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/MessageBox.h"
 #include "history/HistoryDialog.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryLine.h"
-#include "samples/SampleLibrary.h"
 
 #include <QDir>
 #include <QLocale>
@@ -13,7 +12,7 @@
 
 namespace quendry {
 
-HistoryLog::HistoryLog(SettingsStore& settings, ProgramFolder folder, SampleLibrary& samples, QObject* parent)
+HistoryLog::HistoryLog(SettingsStore& settings, ProgramFolder folder, PaneSamples& samples, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_folder(std::move(folder))
@@ -25,11 +24,13 @@ void HistoryLog::recordComparison(int percent, const QString& upperText, const Q
 {
     if (!m_settings.isOnOrDefault(Setting::Hist))
         return;
-    if (!checkRememberedSample(Pane::Upper, upperText, parent) || !checkRememberedSample(Pane::Lower, lowerText, parent))
+    // A pane is named by its sample only while it still holds it; when the sample folder cannot be
+    // created the user is told and no line is written.
+    if (!m_samples.forgetChangedSample(Pane::Upper, upperText, parent)
+        || !m_samples.forgetChangedSample(Pane::Lower, lowerText, parent))
         return;
-    const RememberedSamples& remembered = m_samples.remembered();
-    const QString line = HistoryLine::compose(remembered.name(Pane::Upper), remembered.name(Pane::Lower), m_clock(),
-        percent, QLocale());
+    const QString line = HistoryLine::compose(m_samples.rememberedSample(Pane::Upper),
+        m_samples.rememberedSample(Pane::Lower), m_clock(), percent, QLocale());
     if (const auto error = HistoryFile(filePath()).append(line))
         MessageBox::error(parent, *error);
 }
@@ -53,22 +54,6 @@ std::optional<QString> HistoryLog::clear()
 QString HistoryLog::filePath() const
 {
     return m_folder.filePath(fileName());
-}
-
-bool HistoryLog::checkRememberedSample(Pane pane, const QString& paneText, QWidget* parent)
-{
-    RememberedSamples& remembered = m_samples.remembered();
-    const QString name = remembered.name(pane);
-    if (name.isEmpty())
-        return true;
-    const SampleStore& store = m_samples.store();
-    if (const auto error = store.ensureFolder()) {
-        MessageBox::error(parent, *error);
-        return false;
-    }
-    if (m_samples.unchangedSample(pane, paneText).isEmpty())
-        remembered.forget(pane);
-    return true;
 }
 
 } // namespace quendry

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/mainwindow/Pane.h"
-#include "app/shell/ProgramFolder.h"
+#include "desktop/panes/PaneSamples.h"
+#include "desktop/shell/ProgramFolder.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -13,7 +13,6 @@ class QWidget;
 
 namespace quendry {
 
-class SampleLibrary;
 class SettingsStore;
 
 // The comparison history: while "Hist" is "1", each completed comparison appends one line naming
@@ -29,7 +28,7 @@ public:
 
     static QString fileName() { return QStringLiteral("history.qdm"); }
 
-    HistoryLog(SettingsStore& settings, ProgramFolder folder, SampleLibrary& samples, QObject* parent = nullptr);
+    HistoryLog(SettingsStore& settings, ProgramFolder folder, PaneSamples& samples, QObject* parent = nullptr);
 
     // A comparison whose gauge shows `percent`, of the panes' plain texts. Appends its line when
     // "Hist" reads "1" (an empty value is first set to "1"). When the log cannot be written the
@@ -45,13 +44,9 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
 private:
-    // Forgets the pane's sample unless the pane still holds its text. False, after telling the
-    // user, when the sample folder cannot be created: then no line is written.
-    bool checkRememberedSample(Pane pane, const QString& paneText, QWidget* parent);
-
     SettingsStore& m_settings;
     ProgramFolder m_folder;
-    SampleLibrary& m_samples;
+    PaneSamples& m_samples;
     Clock m_clock = [] { return QDateTime::currentDateTime(); };
 };
 

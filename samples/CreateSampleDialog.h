@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/DialogPlacement.h"
+#include "desktop/shell/DialogPlacement.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "samples/EditSampleDialog.h"
 
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "samples/SampleEditor.h"
 #include "samples/SampleStore.h"
 

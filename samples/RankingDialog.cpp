@@ -1,6 +1,6 @@
 #include "samples/RankingDialog.h"
 
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,7 +67,7 @@ QString csvField(const QString& text)
 } // namespace
 
 RankingDialog::RankingDialog(const Analyzer& analyzer, std::string questionedText,
-    std::vector<RankingTask::Sample> samples, std::filesystem::path dictionaryPath, Progress progress, QWidget* parent)
+    std::vector<RankingTask::Sample> samples, std::filesystem::path dictionaryPath, ProgressStrip progress, QWidget* parent)
     : QDialog(parent)
     , m_analyzer(analyzer)
     , m_questioned(std::move(questionedText))
@@ -161,13 +161,7 @@ void RankingDialog::rank()
     m_cancelButton->setEnabled(true);
     m_copyButton->setEnabled(false);
     m_saveButton->setEnabled(false);
-    if (m_progress.bar) {
-        m_progress.bar->setMinimum(0);
-        m_progress.bar->setMaximum(std::max(1, static_cast<int>(m_samples.size())));
-        m_progress.bar->setValue(0);
-    }
-    if (m_progress.strip)
-        m_progress.strip->show();
+    m_progress.begin(std::max(1, static_cast<int>(m_samples.size())));
     m_task.start(m_analyzer, m_questioned, m_samples, m_dictionaryPath, m_pieceWordsOfRun);
     m_pollTimer.start();
 }
@@ -179,15 +173,13 @@ void RankingDialog::cancelRanking()
 
 void RankingDialog::poll()
 {
-    if (m_progress.bar)
-        m_progress.bar->setValue(std::min(m_task.done(), m_progress.bar->maximum()));
+    m_progress.advance(m_task.done());
 }
 
 void RankingDialog::rankingFinished()
 {
     m_pollTimer.stop();
-    if (m_progress.strip)
-        m_progress.strip->hide();
+    m_progress.end();
     m_rankButton->setEnabled(true);
     m_cancelButton->setEnabled(false);
     const RankingTask::Result result = m_task.takeResult();
@@ -297,8 +289,8 @@ void RankingDialog::done(int result)
     // The worker stops before the window goes; what it was doing is dropped.
     m_task.cancel();
     m_pollTimer.stop();
-    if (m_progress.strip && m_task.isRunning())
-        m_progress.strip->hide();
+    if (m_task.isRunning())
+        m_progress.end();
     QDialog::done(result);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/panes/ProgressStrip.h"
 #include "samples/RankingTask.h"
 #include "samples/SampleLibrary.h"
 
@@ -28,10 +29,8 @@ public:
     static constexpr int defaultPieceWords = 500;
     static constexpr int progressPollMs = 40;
 
-    using Progress = RankingProgress;
-
     RankingDialog(const Analyzer& analyzer, std::string questionedText, std::vector<RankingTask::Sample> samples,
-        std::filesystem::path dictionaryPath, Progress progress, QWidget* parent = nullptr);
+        std::filesystem::path dictionaryPath, ProgressStrip progress, QWidget* parent = nullptr);
     ~RankingDialog() override;
 
     bool isRanking() const { return m_task.isRunning(); }
@@ -59,7 +58,7 @@ private:
     std::string m_questioned;
     std::vector<RankingTask::Sample> m_samples;
     std::filesystem::path m_dictionaryPath;
-    Progress m_progress;
+    ProgressStrip m_progress;
     RankingTask m_task;
     QTimer m_pollTimer;
     int m_pieceWordsOfRun = 0;

@@ -1,6 +1,6 @@
 #include "samples/RankingTask.h"
 
-#include "richtext/FileText.h"
+#include "files/FileText.h"
 
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/mainwindow/Pane.h"
+#include "desktop/panes/Pane.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "samples/RenameSampleDialog.h"
 
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "samples/SampleLibrary.h"
 #include "samples/SampleName.h"
 

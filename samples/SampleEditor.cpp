@@ -1,6 +1,6 @@
 #include "samples/SampleEditor.h"
 
-#include "app/mainwindow/OverlongWordWrap.h"
+#include "desktop/panes/OverlongWordWrap.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

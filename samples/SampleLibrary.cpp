@@ -1,6 +1,6 @@
 #include "samples/SampleLibrary.h"
 
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "samples/RankingDialog.h"
 #include "samples/SampleName.h"
 #include "samples/SaveSampleDialog.h"
@@ -31,7 +31,7 @@ void SampleLibrary::saveSampleAs(const QTextDocument& paneText, QWidget* parent)
 }
 
 std::optional<QString> SampleLibrary::rankAgainstSamples(std::string questionedText,
-    std::filesystem::path dictionaryPath, RankingProgress progress, QWidget* parent)
+    std::filesystem::path dictionaryPath, ProgressStrip progress, QWidget* parent)
 {
     const SampleStore::Listing listing = m_store.list();
     if (listing.error) {
@@ -67,6 +67,19 @@ QString SampleLibrary::unchangedSample(Pane pane, const QString& paneText) const
         return {};
     const QString sampleText = SampleName::trimmed(sample.toPlainText());
     return !sampleText.isEmpty() && sampleText == SampleName::trimmed(paneText) ? name : QString();
+}
+
+bool SampleLibrary::forgetChangedSample(Pane pane, const QString& paneText, QWidget* parent)
+{
+    if (m_remembered.name(pane).isEmpty())
+        return true;
+    if (const auto error = m_store.ensureFolder()) {
+        MessageBox::error(parent, *error);
+        return false;
+    }
+    if (unchangedSample(pane, paneText).isEmpty())
+        m_remembered.forget(pane);
+    return true;
 }
 
 bool SampleLibrary::putIntoPane(const QString& name, Pane pane, QWidget* parent)

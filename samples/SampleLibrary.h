@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/mainwindow/Pane.h"
+#include "desktop/panes/PaneSamples.h"
+#include "desktop/panes/ProgressStrip.h"
 #include "samples/RememberedSamples.h"
 #include "samples/SampleStore.h"
 
@@ -12,7 +13,6 @@
 #include <optional>
 #include <string>
 
-class QProgressBar;
 class QTextDocument;
 class QWidget;
 
@@ -20,16 +20,10 @@ namespace quendry {
 
 class SettingsStore;
 
-// Where a ranking shows its progress: the main window's progress strip and bar.
-struct RankingProgress {
-    QWidget* strip = nullptr;
-    QProgressBar* bar = nullptr;
-};
-
 // The sample library as the program uses it: the Samples window, Save sample as for a pane's
 // content, and the names of the samples put into the panes, remembered for the history. A sample
 // chosen for a pane goes out through putTextInPane; the library does not know the main window.
-class SampleLibrary : public QObject {
+class SampleLibrary : public QObject, public PaneSamples {
     Q_OBJECT
 
 public:
@@ -52,7 +46,7 @@ public:
     // returned, for the caller to compare; nothing when none was chosen or it could not be put
     // there.
     std::optional<QString> rankAgainstSamples(std::string questionedText, std::filesystem::path dictionaryPath,
-        RankingProgress progress, QWidget* parent);
+        ProgressStrip progress, QWidget* parent);
 
     // Puts the sample into the pane (putTextInPane), replacing the pane's whole content, and
     // remembers its name for that pane. False when there is no such sample (nothing happens) or
@@ -64,10 +58,10 @@ public:
     // remembered under the new name, so the history goes on naming it. The error text on failure.
     std::optional<QString> renameSample(const QString& name, const QString& newName);
 
-    // The sample remembered for the pane while the pane still holds its text unchanged (both
-    // trimmed, neither empty), else empty: a sample that is gone or cannot be read has changed.
-    // The history names a pane's text after this sample, and so does the report.
-    QString unchangedSample(Pane pane, const QString& paneText) const;
+    // Which sample each pane holds, for the history and the report.
+    QString rememberedSample(Pane pane) const override { return m_remembered.name(pane); }
+    QString unchangedSample(Pane pane, const QString& paneText) const override;
+    bool forgetChangedSample(Pane pane, const QString& paneText, QWidget* parent) override;
 
     const SampleStore& store() const { return m_store; }
     RememberedSamples& remembered() { return m_remembered; }

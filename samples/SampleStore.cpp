@@ -1,6 +1,6 @@
 #include "samples/SampleStore.h"
 
-#include "app/mainwindow/PaneFile.h"
+#include "desktop/documents/PaneFile.h"
 #include "samples/SampleName.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/rtf/TextFileReader.h"
-#include "app/shell/ProgramFolder.h"
+#include "desktop/documents/TextFileReader.h"
+#include "desktop/shell/ProgramFolder.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "samples/SamplesDialog.h"
 
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "samples/CreateSampleDialog.h"
 #include "samples/EditSampleDialog.h"
 #include "samples/RenameSampleDialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/mainwindow/Pane.h"
-#include "app/shell/DialogPlacement.h"
+#include "desktop/panes/Pane.h"
+#include "desktop/shell/DialogPlacement.h"
 
 #include <QDialog>
 

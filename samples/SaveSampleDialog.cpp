@@ -1,6 +1,6 @@
 #include "samples/SaveSampleDialog.h"
 
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "samples/SampleName.h"
 #include "samples/SampleStore.h"
 

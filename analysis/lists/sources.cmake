@@ -25,20 +25,33 @@ add_custom_command(
   VERBATIM
 )
 
-target_sources(quendry_analysis_parts PRIVATE
+target_sources(quendry_analysis PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ReferenceLists.cpp
   ${quendry_stored_lists_cpp}
 )
 
 # The built-in lists prepared at build time: quendry_prepare_tables prepares them with the engine's
-# own code (it links the parts, StoredLists.cpp included) and writes the tables it built as constant
-# data. An edited list file rebuilds StoredLists.cpp, so the parts, so the program, which then
-# writes the tables again; as does an edit of any preparing code. The program is a host tool run
-# during the build and never installed; with fuzzers on it is instrumented like every library it
-# links, which only slows it a little.
-add_executable(quendry_prepare_tables ${CMAKE_CURRENT_LIST_DIR}/PrepareTables.cpp)
+# own code (the steps that build the tables, compiled into it from the engine's sources, the
+# embedded lists included) and writes the tables it built as constant data. An edited list file
+# rebuilds StoredLists.cpp, so the program, which then writes the tables again; as does an edit of
+# any preparing code. The program is a host tool run during the build and never installed; when
+# cross-compiling it runs under the emulator, and with the fuzz preset it is instrumented like
+# everything else, which only slows it a little.
+set(engine_dir ${CMAKE_CURRENT_LIST_DIR}/..)
+add_executable(quendry_prepare_tables
+  ${CMAKE_CURRENT_LIST_DIR}/PrepareTables.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReferenceLists.cpp
+  ${quendry_stored_lists_cpp}
+  ${engine_dir}/features/Contractions.cpp
+  ${engine_dir}/features/Phrases.cpp
+  ${engine_dir}/profile/Characters.cpp
+  ${engine_dir}/profile/Dictionary.cpp
+  ${engine_dir}/profile/Emoticons.cpp
+  ${engine_dir}/profile/PatternMatcher.cpp
+  ${engine_dir}/run/Comparison.cpp
+)
 quendry_target_defaults(quendry_prepare_tables)
-target_link_libraries(quendry_prepare_tables PRIVATE quendry_analysis_parts)
+target_include_directories(quendry_prepare_tables PRIVATE ${CMAKE_BINARY_DIR}/include/analysis)
 set_target_properties(quendry_prepare_tables PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
 set(quendry_built_in_tables_cpp ${CMAKE_CURRENT_BINARY_DIR}/BuiltInTables.cpp)

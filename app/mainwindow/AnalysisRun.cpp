@@ -3,7 +3,7 @@
 #include "analysis/run/ProgressListener.h"
 #include "app/mainwindow/ResultGauge.h"
 #include "app/mainwindow/StatusPicture.h"
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 
 #include <QProgressBar>
 #include <QWidget>

@@ -1,20 +1,20 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/mainwindow/AnalysisRun.h"
-#include "app/mainwindow/PaneFile.h"
-#include "app/mainwindow/PaneText.h"
+#include "desktop/documents/PaneFile.h"
+#include "desktop/documents/PaneText.h"
 #include "app/mainwindow/ResultExplanation.h"
 #include "app/mainwindow/ResultGauge.h"
 #include "app/mainwindow/StatusPicture.h"
 #include "app/mainwindow/StoredPane.h"
 #include "app/mainwindow/TextPane.h"
 #include "app/mainwindow/ThemeManager.h"
-#include "app/settings/ColorValue.h"
+#include "desktop/settings/ColorValue.h"
 #include "app/settings/SettingsDialog.h"
-#include "app/settings/SettingsStore.h"
-#include "app/shell/DesktopOpener.h"
-#include "app/shell/MessageBox.h"
-#include "app/shell/WindowPlacement.h"
+#include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/DesktopOpener.h"
+#include "desktop/shell/MessageBox.h"
+#include "desktop/shell/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -86,6 +86,7 @@ MainWindow::MainWindow(SettingsStore& settings, FileLocations files, const Analy
     loadPanes();
 
     m_autosaveTimer = new QTimer(this);
+    m_autosaveTimer->setObjectName(QStringLiteral("autosaveTimer"));
     m_autosaveTimer->setInterval(autosaveIntervalMs);
     connect(m_autosaveTimer, &QTimer::timeout, this, &MainWindow::autosave);
     m_autosaveTimer->start();

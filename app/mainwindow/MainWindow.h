@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/mainwindow/Pane.h"
-#include "app/shell/FileLocations.h"
+#include "desktop/panes/Pane.h"
+#include "desktop/shell/FileLocations.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #include "app/mainwindow/StoredPane.h"
 
-#include "app/mainwindow/PaneFile.h"
+#include "desktop/documents/PaneFile.h"
 
 #include <QDir>
 #include <QFile>

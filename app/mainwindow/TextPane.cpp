@@ -1,12 +1,12 @@
 #include "app/mainwindow/TextPane.h"
 
-#include "app/mainwindow/OverlongWordWrap.h"
+#include "desktop/panes/OverlongWordWrap.h"
 #include "app/mainwindow/PaneEditor.h"
 #include "app/mainwindow/ToolbarIcons.h"
-#include "app/rtf/RtfWriter.h"
-#include "app/rtf/TextFileReader.h"
-#include "app/shell/FileDialogs.h"
-#include "app/shell/MessageBox.h"
+#include "desktop/documents/RtfWriter.h"
+#include "desktop/documents/TextFileReader.h"
+#include "desktop/shell/FileDialogs.h"
+#include "desktop/shell/MessageBox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/mainwindow/Pane.h"
-#include "app/settings/ColorValue.h"
+#include "desktop/panes/Pane.h"
+#include "desktop/settings/ColorValue.h"
 
 #include <QWidget>
 

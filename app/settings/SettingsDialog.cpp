@@ -1,8 +1,8 @@
 #include "app/settings/SettingsDialog.h"
 
 #include "app/mainwindow/TextPane.h"
-#include "app/settings/SettingsStore.h"
-#include "app/shell/WindowPlacement.h"
+#include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/ColorValue.h"
+#include "desktop/settings/ColorValue.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,10 +1,10 @@
 #include "app/settings/SettingsDialog.h"
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "history/HistoryDialog.h"
 #include "history/HistoryList.h"
 #include "history/HistoryLog.h"
-#include "tests/samples/support/ModalDriver.h"
-#include "tests/samples/support/SampleFixture.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/SampleFixture.h"
 
 #include <QAction>
 #include <QDir>

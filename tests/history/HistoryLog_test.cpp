@@ -1,7 +1,7 @@
 #include "app/mainwindow/TextPane.h"
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "history/HistoryLog.h"
-#include "tests/samples/support/SampleFixture.h"
+#include "tests/support/SampleFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,15 +4,15 @@
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/ResultGauge.h"
 #include "app/mainwindow/TextPane.h"
-#include "app/settings/SettingsStore.h"
-#include "app/shell/MessageBox.h"
+#include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/MessageBox.h"
 #include "history/HistoryDialog.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryList.h"
 #include "history/HistoryLog.h"
 #include "samples/SamplesDialog.h"
-#include "tests/samples/support/ModalDriver.h"
-#include "tests/samples/support/SampleFixture.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/SampleFixture.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // corpus is missing).
 
 #include "ReferenceEngine.h"
-#include "ReferenceRun.h"
+#include "reference/ReferenceRun.h"
 
 #include "analysis/features/Contractions.h"
 #include "analysis/features/Habits.h"
@@ -18,7 +18,7 @@
 #include "analysis/run/Comparison.h"
 #include "analysis/run/ProgressListener.h"
 #include "analysis/run/Rules.h"
-#include "analysis/run/TwoTextComparison.h"
+#include "reference/TwoTextComparison.h"
 
 #include <gtest/gtest.h>
 

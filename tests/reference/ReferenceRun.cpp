@@ -1,4 +1,4 @@
-#include "ReferenceRun.h"
+#include "reference/ReferenceRun.h"
 
 #include "ReferenceEngine.h"
 

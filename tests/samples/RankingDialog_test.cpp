@@ -3,12 +3,12 @@
 // name, and the ranking itself logs nothing.
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/ResultGauge.h"
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryLog.h"
 #include "samples/RankingDialog.h"
-#include "tests/samples/support/ModalDriver.h"
-#include "tests/samples/support/SampleFixture.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/SampleFixture.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "app/mainwindow/TextPane.h"
-#include "app/shell/MessageBox.h"
+#include "desktop/shell/MessageBox.h"
 #include "samples/CreateSampleDialog.h"
 #include "samples/EditSampleDialog.h"
 #include "samples/SampleEditor.h"
 #include "samples/SamplesDialog.h"
 #include "samples/SaveSampleDialog.h"
-#include "tests/samples/support/ModalDriver.h"
-#include "tests/samples/support/SampleFixture.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/SampleFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "samples/SampleStore.h"
-#include "tests/app/guisupport/GuiTestFolder.h"
+#include "tests/support/GuiTestFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/TextPane.h"
-#include "app/settings/SettingsStore.h"
-#include "app/shell/Application.h"
+#include "desktop/settings/SettingsStore.h"
+#include "app/Application.h"
 
 #include <QApplication>
 #include <QEventLoop>

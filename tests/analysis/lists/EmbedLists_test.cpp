@@ -1,4 +1,4 @@
-#include "tests/analysis/lists/EmbeddedFixture.h"
+#include "EmbeddedFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 #include "analysis/run/Analyzer.h"
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/mainwindow/PaneText.h"
+#include "desktop/documents/PaneText.h"
 #include "app/mainwindow/ResultGauge.h"
 #include "app/mainwindow/StatusPicture.h"
 #include "app/mainwindow/TextPane.h"
-#include "app/settings/SettingsStore.h"
-#include "app/shell/MessageBox.h"
-#include "tests/app/guisupport/GuiTestFolder.h"
+#include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/MessageBox.h"
+#include "tests/support/Child.h"
+#include "tests/support/GuiTestFolder.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,10 +42,7 @@ struct Fixture {
     template <typename T>
     T* child(const char* name) const
     {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return test::child<T>(*window, name);
     }
 
     void setTexts(const QString& upper, const QString& lower)
@@ -178,12 +176,14 @@ void AnalysisRunTest::secondAnalyzeWhileRunningIsIgnored()
     fixture.analyze();
     QVERIFY(fixture.running());
     fixture.window->analyze();
-    QTest::qWait(100);
+    // Once more while the animation runs.
+    QTRY_VERIFY(!fixture.frames.isEmpty());
     fixture.window->analyze();
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.running(), runTimeoutMs);
-    QTest::qWait(200);
+    // One run's animation, played once: a second run would have started it again.
+    QTRY_COMPARE(fixture.frames, (QList<int>{1, 2, 3, 4, 5, 5, 4, 3, 2, 1}));
+    QVERIFY(!fixture.running());
     QCOMPARE(fixture.percents.size(), 1);
-    QCOMPARE(fixture.frames, (QList<int>{1, 2, 3, 4, 5, 5, 4, 3, 2, 1}));
 }
 
 void AnalysisRunTest::progressBarCountsCrLfAsTwo()

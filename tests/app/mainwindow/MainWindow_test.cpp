@@ -1,9 +1,10 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/TextPane.h"
-#include "app/settings/SettingsStore.h"
-#include "app/shell/DesktopOpener.h"
-#include "app/shell/MessageBox.h"
-#include "tests/app/guisupport/GuiTestFolder.h"
+#include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/DesktopOpener.h"
+#include "desktop/shell/MessageBox.h"
+#include "tests/support/GuiTestFolder.h"
+#include "tests/support/Child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QtTest>
 
 using namespace quendry;
+using quendry::test::child;
 using quendry::test::GuiTestFolder;
 
 Q_DECLARE_METATYPE(quendry::Pane)
@@ -27,14 +29,6 @@ Q_DECLARE_METATYPE(quendry::MessageBox::Button)
 
 namespace {
 
-template <typename T>
-T* child(QWidget& parent, const char* name)
-{
-    T* found = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
 
 QWidget* strip(QWidget& window, const char* name)
 {

@@ -1,8 +1,8 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/TextPane.h"
-#include "app/rtf/TextFileReader.h"
-#include "app/shell/MessageBox.h"
-#include "tests/app/guisupport/GuiTestFolder.h"
+#include "desktop/documents/TextFileReader.h"
+#include "desktop/shell/MessageBox.h"
+#include "tests/support/GuiTestFolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

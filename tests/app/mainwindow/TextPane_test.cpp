@@ -1,8 +1,8 @@
-#include "app/mainwindow/OverlongWordWrap.h"
+#include "desktop/panes/OverlongWordWrap.h"
 #include "app/mainwindow/TextPane.h"
-#include "app/shell/FileDialogs.h"
-#include "app/shell/MessageBox.h"
-#include "tests/app/guisupport/GuiTestFolder.h"
+#include "desktop/shell/FileDialogs.h"
+#include "desktop/shell/MessageBox.h"
+#include "tests/support/GuiTestFolder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,10 @@
 #include "app/mainwindow/TextPane.h"
-#include "app/settings/ColorValue.h"
+#include "desktop/settings/ColorValue.h"
 #include "app/settings/SettingsDialog.h"
-#include "app/settings/SettingsStore.h"
-#include "app/shell/MessageBox.h"
-#include "tests/app/guisupport/GuiTestFolder.h"
+#include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/MessageBox.h"
+#include "tests/support/GuiTestFolder.h"
+#include "tests/support/Child.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 using namespace quendry;
+using quendry::test::child;
 using quendry::test::GuiTestFolder;
 
 namespace {
@@ -40,14 +42,6 @@ struct Fixture {
     }
 };
 
-template <typename T>
-T* child(QWidget& parent, const char* name)
-{
-    T* found = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
 
 } // namespace
 

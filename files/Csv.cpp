@@ -1,0 +1,40 @@
+#include "files/Csv.h"
+
+#include "files/NumberText.h"
+
+namespace quendry {
+
+std::string csvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string rankingCsvHeader(bool inPieces)
+{
+    return inPieces ? "rank,name,percent,lowest,highest,pairs,refusal\n" : "rank,name,percent,refusal\n";
+}
+
+std::string rankingCsvLine(int place, std::string_view name, const TextScore& score, bool inPieces)
+{
+    std::string line = (score.refusal ? std::string() : std::to_string(place)) + ',' + csvField(name) + ','
+        + (score.refusal ? std::string() : formatPercent(score.percent));
+    if (inPieces) {
+        if (score.refusal)
+            line += ",,";
+        else
+            line += ',' + std::to_string(score.lowest) + ',' + std::to_string(score.highest);
+        line += ',' + std::to_string(score.pieces.size());
+    }
+    line += ',' + (score.refusal ? csvField(score.refusal->message()) : std::string()) + '\n';
+    return line;
+}
+
+} // namespace quendry

@@ -1,0 +1,61 @@
+#include "files/SampleFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace quendry {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SampleFolder, namesOfSampleFiles)
+{
+    const struct {
+        const char* fileName;
+        bool listed;
+        const char* name;
+    } cases[] = {
+        {"memo.tqd", true, "memo"},
+        {"NOTES.TQD", true, "NOTES.TQD"}, // only the exact extension is taken off
+        {"a.b.tqd", true, "a.b"},
+        {"memo.tqd.bak", false, "memo.tqd.bak"},
+        {".hidden.tqd", false, ".hidden"},
+        {"tqd", false, "tqd"},
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isSampleFileName(c.fileName), c.listed) << c.fileName;
+        EXPECT_EQ(sampleNameOf(c.fileName), c.name) << c.fileName;
+    }
+}
+
+TEST(SampleFolder, listsOrdinaryVisibleSampleFilesIgnoringCaseFirst)
+{
+    const fs::path folder = fs::temp_directory_path() / ("quendry-sample-folder-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "folder.tqd");
+    for (const char* name : {"beta.tqd", "Alpha.tqd", "alpha.tqd", "GAMMA.TQD", ".hidden.tqd", "notes.txt"})
+        std::ofstream(folder / name) << "text";
+    fs::create_symlink(folder / "beta.tqd", folder / "link.tqd");
+    fs::create_symlink(folder / "gone", folder / "broken.tqd");
+
+    std::error_code error;
+    const std::vector<SampleFile> files = listSampleFolder(folder, error);
+    EXPECT_FALSE(error);
+    std::vector<std::string> names;
+    for (const SampleFile& file : files)
+        names.push_back(file.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "alpha", "beta", "GAMMA.TQD", "link"}));
+    EXPECT_EQ(files.front().path, folder / "Alpha.tqd");
+
+    fs::remove_all(folder);
+    EXPECT_TRUE(listSampleFolder(folder, error).empty());
+    EXPECT_TRUE(error);
+}
+
+} // namespace
+} // namespace quendry
