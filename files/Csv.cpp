@@ -22,18 +22,23 @@ std::string rankingCsvHeader(bool inPieces)
     return inPieces ? "rank,name,percent,lowest,highest,pairs,refusal\n" : "rank,name,percent,refusal\n";
 }
 
-std::string rankingCsvLine(int place, std::string_view name, const TextScore& score, bool inPieces)
+std::string rankingCsvLine(
+    int place, std::string_view name, const TextScore& score, bool inPieces, std::string_view unreadable)
 {
-    std::string line = (score.refusal ? std::string() : std::to_string(place)) + ',' + csvField(name) + ','
-        + (score.refusal ? std::string() : formatPercent(score.percent));
+    const bool refused = score.refusal || !unreadable.empty();
+    std::string line = (refused ? std::string() : std::to_string(place)) + ',' + csvField(name) + ','
+        + (refused ? std::string() : formatPercent(score.percent));
     if (inPieces) {
-        if (score.refusal)
+        if (refused)
             line += ",,";
         else
             line += ',' + std::to_string(score.lowest) + ',' + std::to_string(score.highest);
         line += ',' + std::to_string(score.pieces.size());
     }
-    line += ',' + (score.refusal ? csvField(score.refusal->message()) : std::string()) + '\n';
+    const std::string_view refusal = !unreadable.empty() ? unreadable
+        : score.refusal                                  ? score.refusal->message()
+                                                         : std::string_view();
+    line += ',' + csvField(refusal) + '\n';
     return line;
 }
 

@@ -15,7 +15,9 @@ std::string csvField(std::string_view text);
 // and the window's "Save as CSV..." both write it. The header line, with its '\n':
 // "rank,name,percent,refusal", or with pieces "rank,name,percent,lowest,highest,pairs,refusal".
 std::string rankingCsvHeader(bool inPieces);
-// One candidate's line, with its '\n'. A refused candidate has no place and no percentage.
-std::string rankingCsvLine(int place, std::string_view name, const TextScore& score, bool inPieces);
+// One candidate's line, with its '\n'. A refused candidate has no place and no percentage; so has
+// one that could not be read, whose `unreadable` text takes the refusal's place.
+std::string rankingCsvLine(
+    int place, std::string_view name, const TextScore& score, bool inPieces, std::string_view unreadable = {});
 
 } // namespace quendry

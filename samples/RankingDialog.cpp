@@ -1,6 +1,8 @@
 #include "samples/RankingDialog.h"
 
 #include "desktop/shell/MessageBox.h"
+#include "files/Csv.h"
+#include "files/NumberText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +19,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <algorithm>
 
 namespace quendry {
 namespace {
@@ -51,17 +53,7 @@ private:
 
 QString percentText(double percent)
 {
-    return (percent == std::floor(percent) ? QString::number(percent, 'f', 0) : QString::number(percent, 'f', 1))
-        + QLatin1Char('%');
-}
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return QString::fromStdString(formatPercent(percent)) + QLatin1Char('%');
 }
 
 } // namespace
@@ -210,6 +202,25 @@ void RankingDialog::rankingFinished()
 
 void RankingDialog::showRows(const std::vector<RankingTask::Row>& rows)
 {
+    m_rows = rows;
+    // Places as the ranking gives them: by percentage, equal ones in list order; refused and
+    // unreadable samples have none.
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto ranked = [&rows](std::size_t i) { return !rows[i].unreadable && !rows[i].score.refusal; };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const double keyA = ranked(a) ? rows[a].score.percent : -1.0;
+        const double keyB = ranked(b) ? rows[b].score.percent : -1.0;
+        return keyA > keyB;
+    });
+    m_places.assign(rows.size(), 0);
+    int place = 0;
+    for (const std::size_t i : order) {
+        if (ranked(i))
+            m_places[i] = ++place;
+    }
+
     m_table->setSortingEnabled(false);
     m_table->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -230,7 +241,9 @@ void RankingDialog::showRows(const std::vector<RankingTask::Row>& rows)
             }
         }
         // The rows come in the sample list's order, so equal percentages stay in name order.
-        m_table->setItem(i, SampleColumn, new RankItem(row.name, i, i));
+        auto* nameItem = new RankItem(row.name, i, i);
+        nameItem->setData(Qt::UserRole, i);
+        m_table->setItem(i, SampleColumn, nameItem);
         m_table->setItem(i, PercentColumn, new RankItem(percent, key, i));
         m_table->setItem(i, RefusalColumn, new QTableWidgetItem(refusal));
     }
@@ -242,14 +255,16 @@ void RankingDialog::showRows(const std::vector<RankingTask::Row>& rows)
 
 QString RankingDialog::csvText() const
 {
-    QString csv = QStringLiteral("sample,percent,refusal\n");
+    const bool inPieces = m_pieceWordsOfRun > 0;
+    std::string csv = rankingCsvHeader(inPieces);
     for (int row = 0; row < m_table->rowCount(); ++row) {
-        QString percent = m_table->item(row, PercentColumn)->text();
-        percent = percent.left(percent.indexOf(QLatin1Char('%')));
-        csv += csvField(m_table->item(row, SampleColumn)->text()) + QLatin1Char(',') + percent + QLatin1Char(',')
-            + csvField(m_table->item(row, RefusalColumn)->text()) + QLatin1Char('\n');
+        const auto index = static_cast<std::size_t>(m_table->item(row, SampleColumn)->data(Qt::UserRole).toInt());
+        const RankingTask::Row& ranked = m_rows[index];
+        const std::string unreadable
+            = ranked.unreadable ? (QStringLiteral("Cannot read the sample: ") + *ranked.unreadable).toStdString() : std::string();
+        csv += rankingCsvLine(m_places[index], ranked.name.toStdString(), ranked.score, inPieces, unreadable);
     }
-    return csv;
+    return QString::fromStdString(csv);
 }
 
 std::optional<QString> RankingDialog::saveCsv(const QString& path) const

@@ -36,7 +36,8 @@ public:
     bool isRanking() const { return m_task.isRunning(); }
     // The sample double-clicked last; empty when none.
     QString chosenSample() const { return m_chosen; }
-    // The table as CSV, in the order it shows: a header, then one line per sample.
+    // The table as CSV, in the order it shows, with the columns of `quendry-cli rank --format csv`:
+    // a header, then one line per sample.
     QString csvText() const;
     // Writes csvText() to the file; the error text on failure.
     std::optional<QString> saveCsv(const QString& path) const;
@@ -62,6 +63,8 @@ private:
     RankingTask m_task;
     QTimer m_pollTimer;
     int m_pieceWordsOfRun = 0;
+    std::vector<RankingTask::Row> m_rows; // as the last ranking gave them, in list order
+    std::vector<int> m_places;            // each row's place in the ranking; 0 when it has none
     QString m_chosen;
 
     QCheckBox* m_inPieces = nullptr;

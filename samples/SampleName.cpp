@@ -60,14 +60,6 @@ QString SampleName::trimmed(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString SampleName::fromFileName(const QString& fileName)
-{
-    // Only the exact lower-case extension is taken off; "NOTES.TQD" keeps its whole name.
-    if (fileName.size() > 3 && fileName.endsWith(extension(), Qt::CaseSensitive))
-        return fileName.chopped(extension().size());
-    return fileName;
-}
-
 std::optional<QString> SampleName::problem(const QString& name)
 {
     if (name.isEmpty())

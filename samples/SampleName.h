@@ -6,11 +6,10 @@
 
 namespace quendry {
 
-// How a sample's name relates to its file: the file is the name plus ".tqd" in the sample folder.
+// Which names a new sample may take. The file is the name plus ".tqd" in the sample folder
+// (files/SampleFolder.h).
 class SampleName {
 public:
-    static QString extension() { return QStringLiteral(".tqd"); }
-
     // The longest name in UTF-8 bytes, so that the name plus ".tqd" fits the 255 bytes that
     // common file systems allow for one file name.
     static constexpr int maximumBytes = 251;
@@ -18,9 +17,6 @@ public:
     // The text with blanks and control characters (codes 0 to 32) removed from both ends; other
     // white space, such as a no-break space, is part of the text.
     static QString trimmed(const QString& text);
-
-    // The listed name of a sample file: the file name without a final ".tqd" in exactly that case.
-    static QString fromFileName(const QString& fileName);
 
     // Why a new sample cannot be stored under this name, or nothing when it can. A name must stay
     // inside the sample folder and be a file name that Windows and other desktops can all store, so

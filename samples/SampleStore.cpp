@@ -1,6 +1,7 @@
 #include "samples/SampleStore.h"
 
 #include "desktop/documents/PaneFile.h"
+#include "files/SampleFolder.h"
 #include "samples/SampleName.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ QString SampleStore::folderPath() const
 
 QString SampleStore::filePath(const QString& name) const
 {
-    return folderPath() + QLatin1Char('/') + name + SampleName::extension();
+    return folderPath() + QLatin1Char('/') + name + QLatin1String(sampleExtension);
 }
 
 std::optional<QString> SampleStore::ensureFolder() const
@@ -41,11 +42,12 @@ SampleStore::Listing SampleStore::list() const
         listing.error = std::move(error);
         return listing;
     }
-    // Without QDir::Hidden and QDir::System, hidden and system files are left out.
-    const QDir folder(folderPath(), QStringLiteral("*") + SampleName::extension(), QDir::Name | QDir::IgnoreCase,
-        QDir::Files);
-    for (const QString& fileName : folder.entryList())
-        listing.names.append(SampleName::fromFileName(fileName));
+    std::error_code error;
+    for (const SampleFile& sample : listSampleFolder(ProgramFolder(folderPath()).fileSystemPath(QString()), error))
+        listing.names.append(QString::fromStdString(sample.name));
+    if (error)
+        listing.error = QStringLiteral("Cannot read %1: %2")
+                            .arg(QDir::toNativeSeparators(folderPath()), QString::fromLocal8Bit(error.message()));
     return listing;
 }
 

@@ -7,7 +7,7 @@
 
 namespace quendry {
 
-// The panes' view of decodePlainText (richtext/FileText.h), which the command-line tool reads
+// The panes' view of decodePlainText (files/FileText.h), which the command-line tool reads
 // sample files with too: UTF-8 (with or without a byte order mark), UTF-16 with a byte order mark
 // (either byte order), and Windows-1252, which takes any bytes, tried in that order. Line ends
 // are left as they are.

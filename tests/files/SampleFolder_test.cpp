@@ -22,6 +22,9 @@ TEST(SampleFolder, namesOfSampleFiles)
         {"memo.tqd", true, "memo"},
         {"NOTES.TQD", true, "NOTES.TQD"}, // only the exact extension is taken off
         {"a.b.tqd", true, "a.b"},
+        {"memo.Tqd", true, "memo.Tqd"},
+        {"a.tqd.tqd", true, "a.tqd"}, // only once
+        {".tqd", false, ""},
         {"memo.tqd.bak", false, "memo.tqd.bak"},
         {".hidden.tqd", false, ".hidden"},
         {"tqd", false, "tqd"},

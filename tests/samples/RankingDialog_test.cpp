@@ -203,9 +203,11 @@ void RankingDialogTest::tableAsCsv()
     });
     const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 6);
-    QCOMPARE(lines[0], QStringLiteral("sample,percent,refusal"));
-    QVERIFY2(csv.contains(QStringLiteral("\"comma, \"\"quoted\"\"\",")), qPrintable(csv));
-    QCOMPARE(lines[5], QStringLiteral("tiny,,The second text is too small to be analyzed."));
+    // The columns of the command-line tool's ranking.
+    QCOMPARE(lines[0], QStringLiteral("rank,name,percent,refusal"));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("1,")), qPrintable(csv));
+    QVERIFY2(csv.contains(QStringLiteral(",\"comma, \"\"quoted\"\"\",")), qPrintable(csv));
+    QCOMPARE(lines[5], QStringLiteral(",tiny,,The second text is too small to be analyzed."));
     QCOMPARE(saved, csv.toUtf8());
 }
 

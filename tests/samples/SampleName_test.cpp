@@ -10,8 +10,6 @@ class SampleNameTest : public QObject {
 private slots:
     void trimmedRemovesBlanksAndControlsOnly_data();
     void trimmedRemovesBlanksAndControlsOnly();
-    void fromFileNameTakesOffExactExtension_data();
-    void fromFileNameTakesOffExactExtension();
     void acceptedNames_data();
     void acceptedNames();
     void refusedNames_data();
@@ -36,25 +34,6 @@ void SampleNameTest::trimmedRemovesBlanksAndControlsOnly()
     QFETCH(QString, typed);
     QFETCH(QString, name);
     QCOMPARE(SampleName::trimmed(typed), name);
-}
-
-void SampleNameTest::fromFileNameTakesOffExactExtension_data()
-{
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("lower-case extension") << QStringLiteral("notes.tqd") << QStringLiteral("notes");
-    QTest::newRow("upper-case extension") << QStringLiteral("NOTES.TQD") << QStringLiteral("NOTES.TQD");
-    QTest::newRow("mixed-case extension") << QStringLiteral("memo.Tqd") << QStringLiteral("memo.Tqd");
-    QTest::newRow("only once") << QStringLiteral("a.tqd.tqd") << QStringLiteral("a.tqd");
-    QTest::newRow("extension alone") << QStringLiteral(".tqd") << QString();
-    QTest::newRow("too short") << QStringLiteral("tqd") << QStringLiteral("tqd");
-}
-
-void SampleNameTest::fromFileNameTakesOffExactExtension()
-{
-    QFETCH(QString, fileName);
-    QFETCH(QString, name);
-    QCOMPARE(SampleName::fromFileName(fileName), name);
 }
 
 void SampleNameTest::acceptedNames_data()
