@@ -254,11 +254,17 @@ std::string sameWriterFeatureMeaning(std::size_t feature)
 }
 
 SketchedText sketchText(const Analyzer& analyzer, std::string_view text, const Dictionary& dictionary,
-    const FrequentWords& frequentWords, int pieceWords, const std::vector<bool>* wanted)
+    const FrequentWords& frequentWords, int pieceWords)
+{
+    return sketchPieces(analyzer, cutIntoPieces(text, pieceWords), countBlankSeparatedWords(text), dictionary,
+        frequentWords);
+}
+
+SketchedText sketchPieces(const Analyzer& analyzer, const std::vector<std::string_view>& pieces, std::int32_t words,
+    const Dictionary& dictionary, const FrequentWords& frequentWords, const std::vector<bool>* wanted)
 {
     SketchedText sketched;
-    sketched.words = countBlankSeparatedWords(text);
-    const std::vector<std::string_view> pieces = cutIntoPieces(text, pieceWords);
+    sketched.words = words;
     sketched.pieces.resize(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (!wanted || (i < wanted->size() && (*wanted)[i]))

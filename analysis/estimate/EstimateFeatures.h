@@ -37,9 +37,13 @@ struct SketchedText {
     std::vector<std::optional<WritingSketch>> pieces;
 };
 
-// Cuts and sketches a text; with `wanted`, only the pieces it marks (one flag a piece).
+// Cuts and sketches a text.
 SketchedText sketchText(const Analyzer& analyzer, std::string_view text, const Dictionary& dictionary,
-    const FrequentWords& frequentWords, int pieceWords, const std::vector<bool>* wanted = nullptr);
+    const FrequentWords& frequentWords, int pieceWords);
+// Sketches a text already cut (`words` its blank-separated words); with `wanted`, only the pieces
+// it marks (one flag a piece).
+SketchedText sketchPieces(const Analyzer& analyzer, const std::vector<std::string_view>& pieces, std::int32_t words,
+    const Dictionary& dictionary, const FrequentWords& frequentWords, const std::vector<bool>* wanted = nullptr);
 
 // The features of two sketched texts, compared in at most `mostPiecePairs` piece pairs spread
 // as piecePairs spreads them; every piece those pairs read must be sketched. Nothing when no pair

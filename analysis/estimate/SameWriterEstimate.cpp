@@ -133,26 +133,28 @@ SameWriterEstimate estimateSameWriter(const Analyzer& analyzer, std::string_view
 {
     const SameWriterEstimator& estimator = analyzer.sameWriterEstimator();
     const SameWriterModel& model = estimator.model();
-    const std::int32_t shorterWords = std::min(countBlankSeparatedWords(first), countBlankSeparatedWords(second));
-    if (auto reason = tooShort(model, shorterWords)) {
+    const std::int32_t firstWords = countBlankSeparatedWords(first);
+    const std::int32_t secondWords = countBlankSeparatedWords(second);
+    if (auto reason = tooShort(model, std::min(firstWords, secondWords))) {
         SameWriterEstimate estimate;
-        estimate.shorterWords = shorterWords;
+        estimate.shorterWords = std::min(firstWords, secondWords);
         estimate.cannotTellReason = std::move(*reason);
         return estimate;
     }
     // Only the pieces the pairs read are sketched.
-    const int firstPieces = static_cast<int>(cutIntoPieces(first, model.pieceWords).size());
-    const int secondPieces = static_cast<int>(cutIntoPieces(second, model.pieceWords).size());
-    std::vector<bool> firstWanted(static_cast<std::size_t>(firstPieces), false);
-    std::vector<bool> secondWanted(static_cast<std::size_t>(secondPieces), false);
-    for (const auto& [a, b] : piecePairs(firstPieces, secondPieces, model.mostPiecePairs)) {
+    const std::vector<std::string_view> firstPieces = cutIntoPieces(first, model.pieceWords);
+    const std::vector<std::string_view> secondPieces = cutIntoPieces(second, model.pieceWords);
+    std::vector<bool> firstWanted(firstPieces.size(), false);
+    std::vector<bool> secondWanted(secondPieces.size(), false);
+    for (const auto& [a, b] : piecePairs(static_cast<int>(firstPieces.size()), static_cast<int>(secondPieces.size()),
+             model.mostPiecePairs)) {
         firstWanted[static_cast<std::size_t>(a)] = true;
         secondWanted[static_cast<std::size_t>(b)] = true;
     }
     const SketchedText firstSketch
-        = sketchText(analyzer, first, dictionary, estimator.frequentWords(), model.pieceWords, &firstWanted);
+        = sketchPieces(analyzer, firstPieces, firstWords, dictionary, estimator.frequentWords(), &firstWanted);
     const SketchedText secondSketch
-        = sketchText(analyzer, second, dictionary, estimator.frequentWords(), model.pieceWords, &secondWanted);
+        = sketchPieces(analyzer, secondPieces, secondWords, dictionary, estimator.frequentWords(), &secondWanted);
     return finish(estimator, firstSketch, secondSketch, analyzer);
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/run/Analyzer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quendry {
@@ -11,9 +12,17 @@ namespace {
 constexpr unsigned countBits = 14;
 constexpr std::uint32_t countMask = (1u << countBits) - 1;
 
+// The blanks that separate words, as cutIntoPieces takes them; a table, as whole texts are scanned.
+constexpr std::array<bool, 256> blanks = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {' ', '\t', '\r', '\n', '\f', '\v'})
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    return blanks[static_cast<unsigned char>(c)];
 }
 
 bool isApostrophe(char c)
@@ -40,30 +49,50 @@ std::string foldBlanks(std::string_view piece)
     return folded;
 }
 
-// The counted n-grams of a text: 18-bit hashes, sorted, each with its count.
+constexpr unsigned keyBits = 32 - countBits;
+
+// Sorts keys below 2^keyBits: two passes of a radix sort, several times faster than std::sort on
+// the few thousand keys of a piece.
+void sortKeys(std::vector<std::uint32_t>& keys)
+{
+    constexpr unsigned digitBits = keyBits / 2;
+    constexpr std::size_t digits = std::size_t{1} << digitBits;
+    std::vector<std::uint32_t> buffer(keys.size());
+    for (unsigned shift = 0; shift < keyBits; shift += digitBits) {
+        std::vector<std::uint32_t> starts(digits + 1, 0);
+        for (const std::uint32_t key : keys)
+            ++starts[((key >> shift) & (digits - 1)) + 1];
+        for (std::size_t d = 1; d <= digits; ++d)
+            starts[d] += starts[d - 1];
+        for (const std::uint32_t key : keys)
+            buffer[starts[(key >> shift) & (digits - 1)]++] = key;
+        keys.swap(buffer);
+    }
+}
+
+// The counted n-grams (n is 3 or 4) of a text: hashes of keyBits bits, sorted, each with its count.
 std::vector<std::uint32_t> countNgrams(std::string_view text, std::size_t n, double& norm)
 {
-    std::vector<std::uint32_t> hashes;
+    std::vector<std::uint32_t> keys;
     norm = 0.0;
     if (text.size() < n)
-        return hashes;
-    hashes.reserve(text.size() - n + 1);
-    for (std::size_t i = 0; i + n <= text.size(); ++i) {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (std::size_t k = 0; k < n; ++k)
-            hash = (hash ^ static_cast<unsigned char>(text[i + k])) * 1099511628211ull;
-        hash ^= hash >> 29;
-        hash *= 0xbf58476d1ce4e5b9ull;
-        hashes.push_back(static_cast<std::uint32_t>(hash >> (64 - (32 - countBits))));
+        return keys;
+    keys.reserve(text.size() - n + 1);
+    const std::uint32_t mask = n == 4 ? 0xffffffffu : 0xffffffu;
+    std::uint32_t window = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        window = (window << 8) | static_cast<unsigned char>(text[i]);
+        if (i + 1 >= n)
+            keys.push_back(static_cast<std::uint32_t>(((window & mask) * 0x9e3779b97f4a7c15ull) >> (64 - keyBits)));
     }
-    std::sort(hashes.begin(), hashes.end());
+    sortKeys(keys);
     std::vector<std::uint32_t> counted;
-    for (std::size_t i = 0; i < hashes.size();) {
+    for (std::size_t i = 0; i < keys.size();) {
         std::size_t j = i;
-        while (j < hashes.size() && hashes[j] == hashes[i])
+        while (j < keys.size() && keys[j] == keys[i])
             ++j;
         const auto count = static_cast<std::uint32_t>(std::min<std::size_t>(j - i, countMask));
-        counted.push_back((hashes[i] << countBits) | count);
+        counted.push_back((keys[i] << countBits) | count);
         norm += static_cast<double>(count) * count;
         i = j;
     }
@@ -108,8 +137,7 @@ std::int32_t countBlankSeparatedWords(std::string_view text)
     bool inWord = false;
     for (const char c : text) {
         const bool blank = isBlank(c);
-        if (!blank && !inWord)
-            ++words;
+        words += static_cast<std::int32_t>(!blank && !inWord);
         inWord = !blank;
     }
     return words;
