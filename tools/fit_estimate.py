@@ -294,6 +294,18 @@ def main():
         p_report = iter(predict(x_report, *final)) if len(x_report) else iter(())
         report(name, rows, [next(p_report) if good else None for good in ok])
 
+    # A harder figure than the folds above: each training set predicted by a model fitted on the
+    # others only, so that its genre was never seen (same strength of regularisation).
+    print()
+    print("each training set left out of the fit (estimate, problems that get one):")
+    fit_sets = np.array([row["set"] for row in fit_rows])
+    for name in TRAINING_SETS:
+        held = fit_sets == name
+        p_held = predict(x[held], *fit(x[~held], y[~held], strength))
+        keep = shorter[held] >= length
+        a, c, b_, e = figures(p_held[keep], y[held][keep])
+        print(f"  {name:<14} {int(keep.sum()):>4}  AUC {a:.3f}  c@1 {c:.3f}  Brier {b_:.3f}  ECE {e:.3f}")
+
     print()
     print("reliability (cross-validated training estimates):")
     for lower, problems, same in bands:

@@ -139,7 +139,7 @@ struct Names {
         add("char4.cosine", "the texts' four-letter sequences");
         add("shorter-words.log", "the length of the shorter text");
         add("length.log-ratio", "how much longer one text is than the other");
-        add("piece-pairs", "the number of piece pairs compared");
+        add("piece-pairs.log", "the number of piece pairs compared");
         for (const std::string& name : owned)
             views.push_back(name);
     }
@@ -298,7 +298,7 @@ std::optional<TextPairFeatures> sameWriterFeatures(const Analyzer& analyzer, con
     const double longer = std::max(std::max(first.words, second.words), std::int32_t{1});
     features.values[lengthAt] = std::log(shorter);
     features.values[lengthAt + 1] = std::log(longer / shorter);
-    features.values[lengthAt + 2] = features.piecePairs;
+    features.values[lengthAt + 2] = std::log(static_cast<double>(features.piecePairs));
     return features;
 }
 

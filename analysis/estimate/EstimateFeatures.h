@@ -21,7 +21,7 @@ class Dictionary;
 // the overlap of their unknown words, capital words and symbol runs; a cosine distance of the
 // z-scored frequent words; the cosines of their character 3- and 4-gram counts. The last three
 // describe the whole texts: the log of the shorter text's words, the log of the longer's words
-// over the shorter's, and the number of piece pairs compared.
+// over the shorter's, and the log of the number of piece pairs compared.
 inline constexpr std::size_t sameWriterFeatureCount = 50;
 using FeatureValues = std::array<double, sameWriterFeatureCount>;
 
