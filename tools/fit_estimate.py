@@ -2,6 +2,7 @@
 """Fits the same-writer model and writes analysis/estimate/same-writer-model.txt.
 
     /usr/bin/python3 tools/fit_estimate.py [--build build] [--eval ../shared/eval] [--output FILE]
+    /usr/bin/python3 tools/fit_estimate.py --check [--build build]
 
 Needs Debian's python3-numpy and python3-sklearn (tools/setup.sh installs them) and a build of
 quendry_estimate_features (cmake --build build --target quendry_estimate_features): the features
@@ -26,13 +27,16 @@ What it does, the same way on every run:
 6. The figures: AUC, c@1, Brier score and expected calibration error (10 bins) of the rules'
    percentage and of the estimate; cross-validated on each training set, and, for reporting only,
    of the final model on the novels sets. Nothing is tuned on the novels sets.
+
+With --check it fits nothing: it compares the estimates of the program as built (the model file
+built into it) with the model file's own formula over the features the engine dumps, so that a
+model file and a program that disagree are caught.
 """
 
 import argparse
 import csv
 import hashlib
 import io
-import math
 import os
 import subprocess
 import sys
@@ -165,6 +169,55 @@ def cannot_tell_length(shorter, predictions, y):
     return length
 
 
+def read_model(path):
+    features, words, intercept, length = {}, [], None, None
+    with open(path) as f:
+        for line in f:
+            fields = line.split()
+            if not fields:
+                continue
+            if fields[0] == "feature":
+                features[fields[1]] = tuple(float(v) for v in fields[2:])
+            elif fields[0] == "intercept":
+                intercept = float(fields[1])
+            elif fields[0] == "cannot-tell-below":
+                length = int(fields[1])
+            elif fields[0] == "word":
+                words.append(line.rstrip("\n"))
+    return features, words, intercept, length
+
+
+def check(options, root):
+    tool = os.path.join(options.build, "bin", "quendry_estimate_features")
+    dictionary = os.path.join(root, "data", "Dct.txt")
+    training = [os.path.join(options.eval, "pan-train", name) for name in TRAINING_SETS]
+    features, words, intercept, length = read_model(options.output)
+    names = run(tool, "names").split()
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as words_file:
+        words_file.write("\n".join(words) + "\n")
+    try:
+        rows = read_rows(run(tool, "features", "--dictionary", dictionary, "--words", words_file.name, *training))
+    finally:
+        os.unlink(words_file.name)
+    estimates = read_rows(run(tool, "estimates", "--dictionary", dictionary, *training))
+    model = tuple(np.array([features[n][k] for n in names]) for k in range(3)) + (intercept,)
+    worst = 0.0
+    for row, estimate in zip(rows, estimates):
+        words_shorter = min(int(row["unknown_words"]), int(row["known_words"]))
+        expected = None
+        if row["comparable"] == "1" and words_shorter >= length:
+            expected = float(predict(matrix([row], names), *model)[0])
+        got = float(estimate["probability"]) if estimate["state"] == "estimate" else None
+        if (expected is None) != (got is None):
+            print(f"{row['set']}/{row['problem']}: the program says {estimate['state']}, the model file "
+                  f"{'cannot tell' if expected is None else 'an estimate'}")
+            return 1
+        if expected is not None:
+            worst = max(worst, abs(expected - got))
+    print(f"{len(rows)} problems; largest difference between the program and the model file: {worst:.2e}")
+    return 0 if worst < 1e-6 else 1
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     root = os.path.dirname(here)
@@ -172,7 +225,10 @@ def main():
     parser.add_argument("--build", default=os.path.join(root, "build"), help="the build folder")
     parser.add_argument("--eval", default=os.path.join(root, "..", "shared", "eval"), help="the labelled sets")
     parser.add_argument("--output", default=os.path.join(root, "analysis", "estimate", "same-writer-model.txt"))
+    parser.add_argument("--check", action="store_true", help="compare the program's estimates with the model file")
     options = parser.parse_args()
+    if options.check:
+        return check(options, root)
 
     tool = os.path.join(options.build, "bin", "quendry_estimate_features")
     dictionary = os.path.join(root, "data", "Dct.txt")
@@ -245,16 +301,8 @@ def main():
             out.write(f"band {lower} {problems} {same}\n")
 
     # The final model as the program reads it: the values as written.
-    written = {}
-    with open(options.output) as f:
-        for line in f:
-            fields = line.split()
-            if fields and fields[0] == "feature":
-                written[fields[1]] = tuple(float(v) for v in fields[2:])
-            elif fields and fields[0] == "intercept":
-                written_intercept = float(fields[1])
-    final = (np.array([written[n][0] for n in names]), np.array([written[n][1] for n in names]),
-             np.array([written[n][2] for n in names]), written_intercept)
+    written, _, written_intercept, _ = read_model(options.output)
+    final = tuple(np.array([written[n][k] for n in names]) for k in range(3)) + (written_intercept,)
 
     def estimate_scores(rows, probabilities):
         """Problems without an estimate (cannot tell, refused) score 0.5: no answer."""
@@ -269,7 +317,7 @@ def main():
         return np.array([float(row["rules_percent"]) / 100.0 if row["rules_percent"] else 0.5 for row in rows])
 
     print()
-    print(f"{'set':<14}{'n':>4}  {'percentage: AUC   c@1  Brier  ECE':>34}  {'estimate: AUC   c@1  Brier  ECE':>32}  answered")
+    print(f"{'set':<18}{'n':>4}  {'percentage: AUC   c@1  Brier  ECE':>34}  {'estimate: AUC   c@1  Brier  ECE':>32}  answered")
     cv_by_row = {id(row): p for row, p in zip(fit_rows, predictions)}
 
     def report(label, rows, probabilities):
@@ -278,7 +326,7 @@ def main():
         scores = estimate_scores(rows, probabilities)
         estimate = figures(scores, labels)
         answered_count = int((scores != 0.5).sum())
-        print(f"{label:<14}{len(rows):>4}  {'':>12}{percent[0]:.3f} {percent[1]:.3f} {percent[2]:.3f} {percent[3]:.3f}"
+        print(f"{label:<18}{len(rows):>4}  {'':>12}{percent[0]:.3f} {percent[1]:.3f} {percent[2]:.3f} {percent[3]:.3f}"
               f"  {'':>10}{estimate[0]:.3f} {estimate[1]:.3f} {estimate[2]:.3f} {estimate[3]:.3f}  {answered_count:>4}")
 
     for name in TRAINING_SETS:

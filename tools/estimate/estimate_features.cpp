@@ -10,6 +10,8 @@
 //                                      [--most-piece-pairs P] SET...
 //       one CSV row of features for each problem of the sets, with the frequent words of FILE
 //       (the model file's "word" lines)
+//   quendry_estimate_features estimates --dictionary Dct.txt SET...
+//       the estimate of the model built into this program for each problem, as CSV
 //
 // A set is a folder of problems in the PAN layout: a truth.txt of "PROBLEM Y|N" lines and a folder
 // for each problem holding known*.txt and unknown.txt. Texts are read as quendry-cli reads them
@@ -19,6 +21,7 @@
 // texts), for comparison.
 
 #include "analysis/estimate/EstimateFeatures.h"
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/estimate/SameWriterModel.h"
 #include "analysis/estimate/WritingSketch.h"
 #include "analysis/batch/TextPieces.h"
@@ -245,6 +248,25 @@ void printFeatures(const Options& options)
         }
 }
 
+void printEstimates(const Options& options)
+{
+    if (options.dictionary.empty())
+        fail("estimates needs --dictionary");
+    const Analyzer analyzer;
+    const Dictionary dictionary = Dictionary::fromFile(options.dictionary);
+    std::printf("set,problem,same_writer,state,probability,piece_pairs\n");
+    for (const std::string& set : options.sets)
+        for (const Problem& problem : readSet(set)) {
+            const SameWriterEstimate estimate
+                = estimateSameWriter(analyzer, readText(problem.unknown), joinKnown(problem), dictionary);
+            std::printf("%s,%s,%d,", fs::path(set).filename().c_str(), problem.name.c_str(), problem.sameWriter ? 1 : 0);
+            if (estimate.probability)
+                std::printf("estimate,%.9g,%d\n", *estimate.probability, estimate.piecePairs);
+            else
+                std::printf("cannot-tell,,\n");
+        }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -258,8 +280,10 @@ int main(int argc, char** argv)
             printVocabulary(parseOptions(argc, argv));
         } else if (command == "features") {
             printFeatures(parseOptions(argc, argv));
+        } else if (command == "estimates") {
+            printEstimates(parseOptions(argc, argv));
         } else {
-            std::fprintf(stderr, "usage: %s names | vocabulary [options] SET... | features [options] SET...\n", argv[0]);
+            std::fprintf(stderr, "usage: %s names | vocabulary|features|estimates [options] SET...\n", argv[0]);
             return 2;
         }
     } catch (const std::exception& error) {
