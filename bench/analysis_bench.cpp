@@ -268,6 +268,27 @@ void storedProfileSize(benchmark::State& state)
 }
 BENCHMARK(storedProfileSize)->Iterations(1);
 
+// What a text of 5 KB prepared for the same-writer estimate takes, on average over 1,000 texts: its
+// own size, its frequent-word scores and n-gram counts; not the heap of its piece's profile, which
+// storedProfileSize measures.
+void storedSameWriterTextSize(benchmark::State& state)
+{
+    const quendry::Analyzer analyzer;
+    const std::vector<std::string> texts = pieces(1000, 5000);
+    std::size_t total = 0;
+    for (const std::string& text : texts) {
+        const quendry::SameWriterText prepared = quendry::prepareSameWriterText(analyzer, text, dictionary());
+        total += sizeof prepared + heapBytes(prepared.sketch.pieces);
+        for (const auto& piece : prepared.sketch.pieces)
+            if (piece)
+                total += heapBytes(piece->wordScores) + heapBytes(piece->trigrams) + heapBytes(piece->fourgrams);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(total);
+    state.counters["bytes"] = static_cast<double>(total) / static_cast<double>(texts.size());
+}
+BENCHMARK(storedSameWriterTextSize)->Iterations(1);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -3,10 +3,12 @@
 #include "analysis/estimate/EstimateFeatures.h"
 #include "analysis/estimate/StoredModel.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 
 namespace quendry {
 namespace {
@@ -20,27 +22,39 @@ std::string join(std::initializer_list<std::string_view> parts)
     return joined;
 }
 
-std::vector<std::string_view> fieldsOf(std::string_view line)
+// The blank-separated fields of a line; a line of more than `capacity` fields keeps one field too
+// many, so that a count check refuses it.
+struct Fields {
+    static constexpr std::size_t capacity = 6;
+    std::array<std::string_view, capacity + 1> items;
+    std::size_t count = 0;
+
+    bool empty() const { return count == 0; }
+    std::size_t size() const { return count; }
+    std::string_view operator[](std::size_t index) const { return items[index]; }
+};
+
+Fields fieldsOf(std::string_view line)
 {
-    std::vector<std::string_view> fields;
+    Fields fields;
     std::size_t i = 0;
-    while (i < line.size()) {
+    while (i < line.size() && fields.count < fields.items.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
             ++i;
         const std::size_t start = i;
         while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
             ++i;
         if (i > start)
-            fields.push_back(line.substr(start, i - start));
+            fields.items[fields.count++] = line.substr(start, i - start);
     }
     return fields;
 }
 
 class LineReader {
 public:
-    LineReader(std::size_t number, std::vector<std::string_view> fields)
+    LineReader(std::size_t number, Fields fields)
         : m_number(number)
-        , m_fields(std::move(fields))
+        , m_fields(fields)
     {
     }
 
@@ -53,7 +67,8 @@ public:
     {
         if (m_fields.size() != count)
             fail(join({"\"", m_fields[0], "\" takes ", std::to_string(count - 1), " value(s), found ",
-                std::to_string(m_fields.size() - 1)}));
+                m_fields.size() > Fields::capacity ? "more than " + std::to_string(Fields::capacity - 1)
+                                                   : std::to_string(m_fields.size() - 1)}));
     }
 
     std::string_view text(std::size_t index) const { return m_fields[index]; }
@@ -88,7 +103,7 @@ public:
 
 private:
     std::size_t m_number;
-    std::vector<std::string_view> m_fields;
+    Fields m_fields;
 };
 
 // Calls `onLine` for every line that is not blank or a comment.
@@ -96,10 +111,10 @@ template <typename OnLine>
 void forEachLine(std::span<const std::string_view> lines, OnLine onLine)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::vector<std::string_view> fields = fieldsOf(lines[i]);
+        const Fields fields = fieldsOf(lines[i]);
         if (fields.empty() || fields[0].front() == '#')
             continue;
-        onLine(LineReader(i + 1, std::move(fields)));
+        onLine(LineReader(i + 1, fields));
     }
 }
 
@@ -147,6 +162,7 @@ SameWriterModel SameWriterModel::parse(std::span<const std::string_view> lines)
     bool cannotTell = false;
     bool intercept = false;
     std::size_t bandCount = 0;
+    std::unordered_set<std::string_view> words; // views into `lines`
     forEachLine(lines, [&](const LineReader& line) {
         const std::string_view key = line.text(0);
         auto once = [&line, key](bool& seen) {
@@ -187,11 +203,9 @@ SameWriterModel SameWriterModel::parse(std::span<const std::string_view> lines)
                     line.text(1), "\""}));
             model.features.push_back({std::string(line.text(1)), line.number(2), line.positive(3), line.number(4)});
         } else if (key == "word") {
-            WordNorm word = readWord(line);
-            for (const WordNorm& earlier : model.words)
-                if (earlier.word == word.word)
-                    line.fail(join({"the word \"", word.word, "\" is given twice"}));
-            model.words.push_back(std::move(word));
+            if (!words.insert(line.text(1)).second)
+                line.fail(join({"the word \"", line.text(1), "\" is given twice"}));
+            model.words.push_back(readWord(line));
         } else if (key == "band") {
             line.expectFields(4);
             if (bandCount >= model.bands.size())

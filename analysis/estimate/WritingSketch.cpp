@@ -97,6 +97,8 @@ std::vector<std::uint32_t> countNgrams(std::string_view text, std::size_t n, dou
         i = j;
     }
     norm = std::sqrt(norm);
+    // Kept with the prepared text, for every sample of a library.
+    counted.shrink_to_fit();
     return counted;
 }
 

@@ -107,6 +107,8 @@ TEST(SameWriterModel, RefusesMalformedDataNamingTheFault)
             "cannot-tell-below", ""},
         {"too few values", replace("intercept", "intercept"), "takes 1 value(s), found 0", "intercept"},
         {"too many values", replace("word the", "word the 0.05 0.02 7"), "takes 3 value(s), found 4", "word the"},
+        {"far too many values", replace("word the", "word the 1 2 3 4 5 6 7 8"), "takes 3 value(s), found more than 5",
+            "word the"},
         {"not a number", replace("intercept", "intercept -0.5x"), "\"-0.5x\" is not a finite number", "intercept"},
         {"not finite", replace("intercept", "intercept nan"), "\"nan\" is not a finite number", "intercept"},
         {"infinite", replace("intercept", "intercept inf"), "\"inf\" is not a finite number", "intercept"},
