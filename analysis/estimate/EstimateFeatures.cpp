@@ -221,11 +221,15 @@ void addPairFeatures(double score, const WritingSketch& a, const WritingSketch& 
     sums[at++] += score;
     const double wordsA = std::max(p.characters.wordCount, std::int32_t{1});
     const double wordsB = std::max(q.characters.wordCount, std::int32_t{1});
+    // Half a use added to each count, in proportion to the piece's length, so that two pieces that
+    // never use something have equal rates whatever their lengths.
+    const double halfA = wordsA / (wordsA + wordsB);
+    const double halfB = wordsB / (wordsA + wordsB);
     for (const CountRate& rate : countRates) {
         const double countA = rate.count(p);
         const double countB = rate.count(q);
         sums[at++] += std::abs(countA / wordsA - countB / wordsB) * 1000.0;
-        sums[at++] += std::abs(std::log((countA + 0.5) / wordsA) - std::log((countB + 0.5) / wordsB));
+        sums[at++] += std::abs(std::log((countA + halfA) / wordsA) - std::log((countB + halfB) / wordsB));
     }
     for (const PieceValue& value : pieceValues) {
         const double valueA = value.value(p);

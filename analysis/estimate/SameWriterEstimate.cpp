@@ -25,7 +25,7 @@ std::optional<std::string> tooShort(const SameWriterModel& model, std::int32_t s
         return std::nullopt;
     return "the shorter text has " + std::to_string(shorterWords) + " words; below "
         + std::to_string(model.cannotTellBelowWords)
-        + " words the estimate could not tell one writer from two on its training problems";
+        + " words the estimate has too few training problems to go by";
 }
 
 SameWriterEstimate finish(const SameWriterEstimator& estimator, const SketchedText& first, const SketchedText& second,

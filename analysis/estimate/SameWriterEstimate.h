@@ -36,6 +36,12 @@ namespace quendry {
 class Analyzer;
 class Dictionary;
 
+// What users see it called, and what it is, in one line; every front end shows these.
+inline constexpr std::string_view sameWriterEstimateName = "Same-writer estimate";
+inline constexpr std::string_view sameWriterEstimateMeaning
+    = "the probability that one person wrote both texts, as a model fitted on labelled training problems "
+      "estimates it (the percentage is the rules' score, not a probability)";
+
 enum class EstimateState {
     Estimate,   // a probability, with its band's reliability
     CannotTell, // the texts are too short, or cannot be compared: no number at all
