@@ -1,6 +1,7 @@
 // Benchmarks of the analysis engine on the public-domain novels of the shared corpus.
 // The corpus folder is QUENDRY_CORPUS when set, otherwise the one beside the repository.
 
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/profile/CharacterProfile.h"
 #include "analysis/profile/Normaliser.h"
 #include "analysis/profile/Windows1252.h"
@@ -163,6 +164,65 @@ void compareTwoNovelProfiles(benchmark::State& state)
 }
 BENCHMARK(compareTwoNovelProfiles)->Unit(benchmark::kMicrosecond);
 
+// Two novels compared as the window compares them, with the same-writer estimate beside the
+// percentage: the whole texts for the percentage, pieces for the estimate.
+void wholeComparisonWithEstimate(benchmark::State& state)
+{
+    const std::string& first = novel("conan_doyle_-_adventures_of_sherlock_holmes.txt");
+    const std::string& second = novel("austen_-_emma.txt");
+    const quendry::Analyzer analyzer;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(analyzer.compare(first, second, dictionary()));
+        benchmark::DoNotOptimize(quendry::estimateSameWriter(analyzer, first, second, dictionary()));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * (first.size() + second.size())));
+}
+BENCHMARK(wholeComparisonWithEstimate)->Unit(benchmark::kMillisecond);
+
+// The estimate alone for the same two novels: only the pieces its 25 pairs read are profiled.
+void estimateTwoNovels(benchmark::State& state)
+{
+    const std::string& first = novel("conan_doyle_-_adventures_of_sherlock_holmes.txt");
+    const std::string& second = novel("austen_-_emma.txt");
+    const quendry::Analyzer analyzer;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quendry::estimateSameWriter(analyzer, first, second, dictionary()));
+}
+BENCHMARK(estimateTwoNovels)->Unit(benchmark::kMillisecond);
+
+// Prepares 1,000 texts of 5 KB for the estimate (each one piece), one after the other on one thread.
+void prepareThousandTextsForEstimate(benchmark::State& state)
+{
+    const quendry::Analyzer analyzer;
+    const std::vector<std::string> texts = pieces(1000, 5000);
+    for (auto _ : state)
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(quendry::prepareSameWriterText(analyzer, text, dictionary()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(prepareThousandTextsForEstimate)->Unit(benchmark::kMillisecond);
+
+// Estimates one prepared text against 1,000 others, with the percentage of each pair: what a
+// ranking does once every text was prepared.
+void estimateOneWithThousandPreparedTexts(benchmark::State& state)
+{
+    const quendry::Analyzer analyzer;
+    const std::vector<std::string> texts = pieces(1001, 5000);
+    std::vector<quendry::TextProfile> profiles;
+    std::vector<quendry::SameWriterText> prepared;
+    for (const std::string& text : texts) {
+        profiles.push_back(analyzer.profile(text, dictionary()));
+        prepared.push_back(quendry::prepareSameWriterText(analyzer, text, dictionary()));
+    }
+    for (auto _ : state)
+        for (std::size_t i = 1; i < prepared.size(); ++i) {
+            benchmark::DoNotOptimize(analyzer.compare(profiles[0], profiles[i]));
+            benchmark::DoNotOptimize(quendry::estimateSameWriter(analyzer, prepared[0], prepared[i]));
+        }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * (prepared.size() - 1)));
+}
+BENCHMARK(estimateOneWithThousandPreparedTexts)->Unit(benchmark::kMillisecond);
+
 // The heap a list of strings holds beyond its own size: the buffers of the strings too long to
 // be held inline.
 std::size_t heapBytes(const quendry::StringList& list)
@@ -207,6 +267,27 @@ void storedProfileSize(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(total) / static_cast<double>(texts.size());
 }
 BENCHMARK(storedProfileSize)->Iterations(1);
+
+// What a text of 5 KB prepared for the same-writer estimate takes, on average over 1,000 texts: its
+// own size, its frequent-word scores and n-gram counts; not the heap of its piece's profile, which
+// storedProfileSize measures.
+void storedSameWriterTextSize(benchmark::State& state)
+{
+    const quendry::Analyzer analyzer;
+    const std::vector<std::string> texts = pieces(1000, 5000);
+    std::size_t total = 0;
+    for (const std::string& text : texts) {
+        const quendry::SameWriterText prepared = quendry::prepareSameWriterText(analyzer, text, dictionary());
+        total += sizeof prepared + heapBytes(prepared.sketch.pieces);
+        for (const auto& piece : prepared.sketch.pieces)
+            if (piece)
+                total += heapBytes(piece->wordScores) + heapBytes(piece->trigrams) + heapBytes(piece->fourgrams);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(total);
+    state.counters["bytes"] = static_cast<double>(total) / static_cast<double>(texts.size());
+}
+BENCHMARK(storedSameWriterTextSize)->Iterations(1);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "analysis/estimate/ComparisonWarnings.h"
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/run/Analyzer.h"
 #include "cli/CompareCommand.h"
 #include "cli/ManyTexts.h"
@@ -60,6 +62,27 @@ void printExplanation(std::ostream& out, const ComparisonResult& terms)
     }
 }
 
+// The same-writer estimate's line, and the warnings about what the lengths do to the percentage.
+void printEstimate(std::ostream& out, const SameWriterEstimate& estimate, const std::vector<std::string>& warnings)
+{
+    out << sameWriterEstimateName << ": ";
+    if (estimate.state == EstimateState::Estimate)
+        out << formatProbability(*estimate.probability) << " (" << estimate.reliability << ")\n";
+    else
+        out << "cannot tell (" << estimate.cannotTellReason << ")\n";
+    for (const std::string& warning : warnings)
+        out << "Warning: " << warning << '\n';
+}
+
+void printEstimateReasons(std::ostream& out, const SameWriterEstimate& estimate)
+{
+    if (estimate.reasons.empty())
+        return;
+    out << sameWriterEstimateName << ", what moved it most:\n";
+    for (const EstimateReason& reason : estimate.reasons)
+        out << "  " << reason.line() << '\n';
+}
+
 int compare(const CompareOptions& options, const Analyzer& analyzer, const Dictionary& dictionary, Streams streams)
 {
     if (options.files.size() != 2)
@@ -69,12 +92,16 @@ int compare(const CompareOptions& options, const Analyzer& analyzer, const Dicti
     const std::string first = readTextFile(options.files[0], streams.in);
     const std::string second = readTextFile(options.files[1], streams.in);
 
+    // Beside the rules' percentage, never instead of it.
+    const SameWriterEstimate estimate = estimateSameWriter(analyzer, first, second, dictionary);
+
     if (options.pieceWords > 0) {
         const TextScorer scorer(analyzer, dictionary, options.pieceWords);
         const TextScore score = scorer.score(scorer.prepare(first), scorer.prepare(second));
         if (options.json) {
             Json json = Json::object();
             addScore(json, score, true);
+            json["sameWriterEstimate"] = estimateJson(estimate);
             streams.out << jsonLine(json) << '\n';
         } else if (score.refusal) {
             streams.err << score.refusal->message() << '\n';
@@ -82,6 +109,9 @@ int compare(const CompareOptions& options, const Analyzer& analyzer, const Dicti
             streams.out << formatPercent(score.percent) << "%\n"
                         << "median of " << score.pieces.size() << " piece pairs; lowest " << score.lowest
                         << "%, highest " << score.highest << "%\n";
+            printEstimate(streams.out, estimate, {});
+            if (options.explain)
+                printEstimateReasons(streams.out, estimate);
         }
         return score.refusal ? Refused : Success;
     }
@@ -96,12 +126,16 @@ int compare(const CompareOptions& options, const Analyzer& analyzer, const Dicti
     }
     const auto& comparison = std::get<Comparison>(outcome);
     if (options.json) {
-        streams.out << comparisonJson(comparison, options.explain) << '\n';
+        streams.out << comparisonJson(comparison, options.explain, &estimate) << '\n';
         return Success;
     }
     streams.out << comparison.percent << "%\n";
-    if (options.explain)
+    printEstimate(streams.out, estimate,
+        comparisonWarnings(comparison.first.characters.wordCount, comparison.second.characters.wordCount));
+    if (options.explain) {
         printExplanation(streams.out, comparison.terms);
+        printEstimateReasons(streams.out, estimate);
+    }
     return Success;
 }
 
@@ -197,11 +231,15 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     std::string pairsFile;
     std::string scoresFile;
     std::string rocFile;
+    std::string reliabilityFile;
     CLI::App* evaluateCommand = app.add_subcommand("evaluate",
         "Run labelled verification problems and report how well the percentage separates same-author "
         "from different-author problems: the number of problems and refusals, AUC, c@1 and accuracy at "
         "the threshold of 50, and the threshold that would maximise accuracy. A refused problem counts "
-        "as no answer (a score of 0.5).");
+        "as no answer (a score of 0.5). Then, for the percentage (read as percent / 100) and the "
+        "same-writer estimate side by side: AUC, c@1, Brier score, expected calibration error over ten "
+        "bands, and the reliability table (how many problems of each band were by one writer); "
+        "\"cannot tell\" counts as no answer.");
     auto* panOption = evaluateCommand->add_option("--pan", panFolder,
         "A folder of problems in the PAN layout: one folder per problem holding known*.txt and "
         "unknown.txt, and truth.txt with one line \"PROBLEM Y\" or \"PROBLEM N\" each. A problem's "
@@ -212,7 +250,11 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     panOption->excludes(pairsOption);
     evaluateCommand->add_option("--scores", scoresFile, "Write each problem's percentage and score to a CSV file.")
         ->type_name("FILE");
-    evaluateCommand->add_option("--roc", rocFile, "Draw the ROC curve, with the AUC in its title, as SVG.")
+    evaluateCommand->add_option("--roc", rocFile,
+        "Draw the ROC curves of the percentage and of the same-writer estimate, with their AUC, as SVG.")
+        ->type_name("FILE.svg");
+    evaluateCommand->add_option("--reliability", reliabilityFile,
+        "Draw the reliability diagram of both (the share by one writer against each band's mean score) as SVG.")
         ->type_name("FILE.svg");
     addPieces(*evaluateCommand, evaluateOptions.pieceWords);
     addThreads(*evaluateCommand, evaluateOptions.threads);
@@ -267,6 +309,8 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
             evaluateOptions.scoresFile = scoresFile;
         if (!rocFile.empty())
             evaluateOptions.rocFile = rocFile;
+        if (!reliabilityFile.empty())
+            evaluateOptions.reliabilityFile = reliabilityFile;
         return evaluate(evaluateOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
     } catch (const BadUsage& error) {
         err << "error: " << error.what() << "\n"

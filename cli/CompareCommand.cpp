@@ -1,6 +1,8 @@
 #include "cli/CompareCommand.h"
 
+#include "analysis/estimate/ComparisonWarnings.h"
 #include "analysis/profile/Windows1252.h"
+#include "cli/ScoreJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +12,6 @@
 
 namespace quendry::cli {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json stringList(const StringList& list)
 {
@@ -77,7 +77,7 @@ Json termValue(const TermInfo& term, const ComparisonResult& terms)
 
 } // namespace
 
-std::string comparisonJson(const Comparison& comparison, bool withExplanation)
+std::string comparisonJson(const Comparison& comparison, bool withExplanation, const SameWriterEstimate* estimate)
 {
     Json json;
     json["percent"] = comparison.percent;
@@ -95,7 +95,11 @@ std::string comparisonJson(const Comparison& comparison, bool withExplanation)
             lines.push_back({{"term", line.term}, {"points", line.points}, {"reason", line.reason}});
         json["explanation"] = lines;
     }
-    return json.dump();
+    if (estimate) {
+        json["sameWriterEstimate"] = estimateJson(*estimate);
+        json["warnings"] = comparisonWarnings(comparison.first.characters.wordCount, comparison.second.characters.wordCount);
+    }
+    return jsonLine(json);
 }
 
 std::string refusalJson(const Refusal& refusal)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/run/Comparison.h"
 #include "files/NumberText.h"
 
@@ -13,8 +14,10 @@ namespace quendry::cli {
 using quendry::ExplanationLine;
 using quendry::explain;
 
-// The comparison as one JSON object; with the explanation when asked for.
-std::string comparisonJson(const Comparison& comparison, bool withExplanation);
+// The comparison as one JSON object; with the explanation when asked for, and with the same-writer
+// estimate and the warnings about the texts' lengths when given.
+std::string comparisonJson(
+    const Comparison& comparison, bool withExplanation, const SameWriterEstimate* estimate = nullptr);
 std::string refusalJson(const Refusal& refusal);
 
 } // namespace quendry::cli

@@ -1,4 +1,6 @@
 #include "cli/CommandLine.h"
+#include "analysis/estimate/SameWriterEstimate.h"
+#include "cli/Calibration.h"
 #include "cli/ManyTexts.h"
 #include "cli/Metrics.h"
 #include "cli/TextFiles.h"
@@ -9,6 +11,7 @@
 #include <map>
 #include <numeric>
 #include <ostream>
+#include <cmath>
 #include <set>
 
 namespace quendry::cli {
@@ -216,6 +219,49 @@ void writeFile(const std::string& path, const std::string& content)
         throw CannotRead("cannot write " + path);
 }
 
+std::string cell(const std::string& text, std::size_t width)
+{
+    return text + std::string(text.size() < width ? width - text.size() : 1, ' ');
+}
+
+// The percentage (read as a probability, percent / 100) and the estimate side by side: how well
+// each separates the labels, how near its numbers are to the share of problems by one writer, and
+// that share band by band.
+void writeComparisonOfScores(std::ostream& out, const std::vector<ScoreSeries>& series)
+{
+    std::vector<ProbabilityEvaluation> evaluations;
+    for (const ScoreSeries& one : series)
+        evaluations.push_back(evaluateProbabilities(one.scores));
+    const auto row = [&](const std::string& name, const auto& value) {
+        std::string line = cell(name, 21);
+        for (const ProbabilityEvaluation& evaluation : evaluations)
+            line += cell(value(evaluation), 22);
+        out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+    };
+    std::string header = '\n' + cell("", 21);
+    for (const ScoreSeries& one : series)
+        header += cell(one.name, 22);
+    out << header.substr(0, header.find_last_not_of(' ') + 1) << '\n';
+    row("Answered:", [](const ProbabilityEvaluation& e) { return std::to_string(e.problems - e.unanswered); });
+    row("AUC:", [](const ProbabilityEvaluation& e) {
+        return e.auc ? fixed(*e.auc, 3) : std::string("undefined (one class)");
+    });
+    row("c@1:", [](const ProbabilityEvaluation& e) { return fixed(e.cAt1, 3); });
+    row("Brier score:", [](const ProbabilityEvaluation& e) { return fixed(e.brier, 3); });
+    row("Calibration error:", [](const ProbabilityEvaluation& e) { return fixed(e.calibrationError, 3); });
+    out << "\nReliability: of the answered problems in each band, how many were by one writer\n";
+    for (std::size_t band = 0; band < 10; ++band) {
+        const int low = static_cast<int>(band) * 10;
+        row(std::to_string(low) + "-" + std::to_string(low + 10) + "%:", [band](const ProbabilityEvaluation& e) {
+            const ReliabilityRow& r = e.reliability[band];
+            if (r.problems == 0)
+                return std::string("-");
+            return std::to_string(r.sameAuthor) + " of " + std::to_string(r.problems) + " ("
+                + formatPercent(std::round(100.0 * r.sameAuthor / r.problems)) + "%)";
+        });
+    }
+}
+
 } // namespace
 
 int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dictionary& dictionary, Streams streams)
@@ -225,37 +271,55 @@ int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dic
 
     std::vector<ScoredProblem> scored(problems.size());
     std::vector<std::string> refusals(problems.size());
+    std::vector<std::optional<double>> estimates(problems.size());
     parallelFor(problems.size(), options.threads, [&](std::size_t i) {
         const Problem& problem = problems[i];
-        const PreparedText unknown = scorer.prepare(readTextFile(problem.unknownPath, streams.in));
+        const std::string unknownText = readTextFile(problem.unknownPath, streams.in);
+        const PreparedText unknown = scorer.prepare(unknownText);
         std::vector<double> percents;
+        // The estimate compares the known texts as one, in name order, an empty line between them.
+        std::string knownTexts;
         for (const std::string& knownPath : problem.knownPaths) {
-            const TextScore score = scorer.score(unknown, scorer.prepare(readTextFile(knownPath, streams.in)));
+            const std::string knownText = readTextFile(knownPath, streams.in);
+            const TextScore score = scorer.score(unknown, scorer.prepare(knownText));
             if (score.refusal)
                 refusals[i] = score.refusal->message();
             else
                 percents.push_back(score.percent);
+            knownTexts += (knownTexts.empty() ? "" : "\r\n\r\n") + knownText;
         }
         scored[i].name = problem.name;
         scored[i].sameAuthor = problem.sameAuthor;
         if (!percents.empty())
             scored[i].percent = std::accumulate(percents.begin(), percents.end(), 0.0) / static_cast<double>(percents.size());
+        const SameWriterEstimate estimate = estimateSameWriter(analyzer, unknownText, knownTexts, dictionary);
+        if (estimate.state == EstimateState::Estimate)
+            estimates[i] = estimate.probability;
     });
 
     const Evaluation result = evaluate(scored);
     if (options.scoresFile) {
-        std::string csv = "problem,label,percent,score,refusal\n";
+        std::string csv = "problem,label,percent,score,refusal,estimate\n";
         for (std::size_t i = 0; i < scored.size(); ++i) {
             const ScoredProblem& problem = scored[i];
             csv += csvField(problem.name) + ',' + (problem.sameAuthor ? "Y" : "N") + ','
                 + (problem.percent ? formatPercent(*problem.percent) : std::string()) + ','
                 + fixed(problem.percent ? *problem.percent / 100.0 : 0.5, 4) + ','
-                + (problem.percent ? std::string() : csvField(refusals[i])) + '\n';
+                + (problem.percent ? std::string() : csvField(refusals[i])) + ','
+                + (estimates[i] ? fixed(*estimates[i], 4) : std::string()) + '\n';
         }
         writeFile(*options.scoresFile, csv);
     }
+    std::vector<ScoreSeries> series{{"Percentage", {}}, {std::string(sameWriterEstimateName), {}}};
+    for (std::size_t i = 0; i < scored.size(); ++i) {
+        series[0].scores.push_back(
+            {scored[i].sameAuthor, scored[i].percent ? std::optional(*scored[i].percent / 100.0) : std::nullopt});
+        series[1].scores.push_back({scored[i].sameAuthor, estimates[i]});
+    }
     if (options.rocFile)
-        writeFile(*options.rocFile, rocSvg(scored, result.auc));
+        writeFile(*options.rocFile, rocCurvesSvg(series));
+    if (options.reliabilityFile)
+        writeFile(*options.reliabilityFile, reliabilitySvg(series));
 
     streams.out << "Problems:        " << result.problems << '\n'
                 << "Refusals:        " << result.refusals << '\n'
@@ -264,6 +328,7 @@ int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dic
                 << "Accuracy at 50:  " << fixed(result.accuracy, 3) << '\n'
                 << "Best threshold:  " << formatPercent(result.bestThreshold) << " (accuracy "
                 << fixed(result.bestAccuracy, 3) << ")\n";
+    writeComparisonOfScores(streams.out, series);
     return Success;
 }
 

@@ -45,6 +45,7 @@ struct EvaluateOptions {
     std::optional<std::string> pairsFile;
     std::optional<std::string> scoresFile;
     std::optional<std::string> rocFile;
+    std::optional<std::string> reliabilityFile;
     int pieceWords = 0;
     int threads = 0;
 };

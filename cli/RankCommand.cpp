@@ -2,7 +2,8 @@
 #include "cli/ManyTexts.h"
 #include "cli/ScoreJson.h"
 #include "cli/TextFiles.h"
-#include "files/SampleFolder.h"
+#include "analysis/estimate/SameWriterEstimate.h"
+#include "files/Ranking.h"
 
 #include <algorithm>
 #include <ostream>
@@ -15,15 +16,14 @@ struct Candidate {
     bool fromSampleFolder = false;
     std::optional<std::string> unreadable;
     TextScore score;
+    std::optional<double> estimate; // the same-writer estimate; nothing for "cannot tell"
+
+    RankedText ranked() const { return {file.name, &score, estimate, unreadable.has_value()}; }
 };
 
-bool rankedBefore(const Candidate& a, const Candidate& b)
+std::string estimateText(const Candidate& candidate)
 {
-    if (a.score.refusal.has_value() != b.score.refusal.has_value())
-        return !a.score.refusal;
-    if (!a.score.refusal && a.score.percent != b.score.percent)
-        return a.score.percent > b.score.percent;
-    return sampleNameLess(a.file.name, b.file.name);
+    return candidate.estimate ? "estimate " + formatProbability(*candidate.estimate) : std::string("cannot tell");
 }
 
 void writeText(std::ostream& out, const Candidate& candidate, bool inPieces)
@@ -35,7 +35,9 @@ void writeText(std::ostream& out, const Candidate& candidate, bool inPieces)
     }
     std::string percent = formatPercent(score.percent) + "%";
     percent.insert(0, percent.size() < 6 ? 6 - percent.size() : 0, ' ');
-    out << percent << "  " << candidate.file.name;
+    std::string estimate = estimateText(candidate);
+    estimate.resize(std::max<std::size_t>(estimate.size(), 13), ' ');
+    out << percent << "  " << estimate << "  " << candidate.file.name;
     if (inPieces) {
         out << "  (pieces: lowest " << score.lowest << "%, highest " << score.highest << "%, "
             << score.pieces.size() << " pairs)";
@@ -61,6 +63,7 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
 
     const std::string questionedText = readTextFile(options.questioned, streams.in);
     const PreparedText questioned = scorer.prepare(questionedText);
+    const SameWriterText questionedSketch = prepareSameWriterText(analyzer, questionedText, dictionary);
     if (questioned.refusal) {
         streams.err << options.questioned << ": " << textRefusalMessage(*questioned.refusal) << '\n';
         return Refused;
@@ -77,6 +80,10 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
             return;
         }
         candidate.score = scorer.score(questioned, scorer.prepare(text));
+        const SameWriterEstimate estimate
+            = estimateSameWriter(analyzer, questionedSketch, prepareSameWriterText(analyzer, text, dictionary));
+        if (estimate.state == EstimateState::Estimate)
+            candidate.estimate = estimate.probability;
     });
 
     int status = Success;
@@ -87,7 +94,8 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
         }
     }
     std::erase_if(candidates, [](const Candidate& candidate) { return candidate.unreadable.has_value(); });
-    std::stable_sort(candidates.begin(), candidates.end(), rankedBefore);
+    std::stable_sort(candidates.begin(), candidates.end(),
+        [](const Candidate& a, const Candidate& b) { return rankedBefore(a.ranked(), b.ranked()); });
     if (options.top > 0 && candidates.size() > static_cast<std::size_t>(options.top))
         candidates.resize(static_cast<std::size_t>(options.top));
 
@@ -103,7 +111,7 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
             writeText(streams.out, candidate, inPieces);
             break;
         case OutputFormat::Csv:
-            streams.out << rankingCsvLine(place, candidate.file.name, candidate.score, inPieces);
+            streams.out << rankingCsvLine(place, candidate.file.name, candidate.score, inPieces, candidate.estimate);
             break;
         case OutputFormat::Json: {
             Json line;
@@ -111,6 +119,7 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
                 line["rank"] = place;
             line["name"] = candidate.file.name;
             addScore(line, candidate.score, inPieces);
+            line["sameWriterEstimate"] = candidate.estimate ? Json(*candidate.estimate) : Json(nullptr);
             streams.out << jsonLine(line) << '\n';
             break;
         }

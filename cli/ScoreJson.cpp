@@ -60,4 +60,22 @@ std::string jsonLine(const Json& object)
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+Json estimateJson(const SameWriterEstimate& estimate)
+{
+    Json json;
+    if (estimate.state == EstimateState::Estimate) {
+        json["probability"] = *estimate.probability;
+        json["reliability"] = estimate.reliability;
+    } else {
+        json["probability"] = nullptr;
+        json["cannotTell"] = estimate.cannotTellReason;
+    }
+    json["piecePairs"] = estimate.piecePairs;
+    Json reasons = Json::array();
+    for (const EstimateReason& reason : estimate.reasons)
+        reasons.push_back({{"feature", reason.feature}, {"logOdds", reason.logOdds}, {"reason", reason.line()}});
+    json["reasons"] = std::move(reasons);
+    return json;
+}
+
 } // namespace quendry::cli

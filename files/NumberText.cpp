@@ -1,5 +1,6 @@
 #include "files/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,11 @@ std::string formatPoints(double points)
             text.pop_back();
     }
     return text;
+}
+
+std::string formatProbability(double probability)
+{
+    return formatPercent(std::round(std::clamp(probability, 0.0, 1.0) * 100.0)) + "%";
 }
 
 } // namespace quendry

@@ -1,7 +1,9 @@
 #include "samples/RankingDialog.h"
 
 #include "desktop/shell/MessageBox.h"
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "files/Csv.h"
+#include "files/Ranking.h"
 #include "files/NumberText.h"
 
 #include <QApplication>
@@ -24,7 +26,7 @@
 namespace quendry {
 namespace {
 
-enum Column { SampleColumn, PercentColumn, RefusalColumn };
+enum Column { SampleColumn, PercentColumn, EstimateColumn, RefusalColumn };
 
 // Sorts by a number kept beside the shown text (a refused or unreadable sample sorts below 0%);
 // equal numbers go by the sample list's order when sorted from the highest, as the ranking is.
@@ -92,9 +94,11 @@ RankingDialog::RankingDialog(const Analyzer& analyzer, std::string questionedTex
     choice->addWidget(m_rankButton);
     layout->addLayout(choice);
 
-    m_table = new QTableWidget(0, 3, this);
+    m_table = new QTableWidget(0, 4, this);
     m_table->setObjectName(QStringLiteral("rankingTable"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Sample"), QStringLiteral("Percentage"), QStringLiteral("Refusal")});
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Sample"), QStringLiteral("Percentage"),
+        QString::fromUtf8(sameWriterEstimateName.data(), static_cast<qsizetype>(sameWriterEstimateName.size())),
+        QStringLiteral("Refusal")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -203,21 +207,25 @@ void RankingDialog::rankingFinished()
 void RankingDialog::showRows(const std::vector<RankingTask::Row>& rows)
 {
     m_rows = rows;
-    // Places as the ranking gives them: by percentage, equal ones in list order; refused and
-    // unreadable samples have none.
+    // The ranking's order, as quendry-cli rank orders: by the same-writer estimate, then the
+    // rules' score, then the name; refused and unreadable samples have no place.
+    std::vector<std::string> names;
+    for (const RankingTask::Row& row : rows)
+        names.push_back(row.name.toStdString());
+    const auto ranked = [&](std::size_t i) {
+        return RankedText{names[i], &rows[i].score, rows[i].estimate, rows[i].unreadable.has_value()};
+    };
     std::vector<std::size_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    const auto ranked = [&rows](std::size_t i) { return !rows[i].unreadable && !rows[i].score.refusal; };
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const double keyA = ranked(a) ? rows[a].score.percent : -1.0;
-        const double keyB = ranked(b) ? rows[b].score.percent : -1.0;
-        return keyA > keyB;
-    });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rankedBefore(ranked(a), ranked(b)); });
+    std::vector<int> position(rows.size());
     m_places.assign(rows.size(), 0);
     int place = 0;
-    for (const std::size_t i : order) {
-        if (ranked(i))
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        const std::size_t i = order[at];
+        position[i] = static_cast<int>(at);
+        if (!rows[i].unreadable && !rows[i].score.refusal)
             m_places[i] = ++place;
     }
 
@@ -234,7 +242,7 @@ void RankingDialog::showRows(const std::vector<RankingTask::Row>& rows)
             const std::string_view message = row.score.refusal->message();
             refusal = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
         } else {
-            key = row.score.percent;
+            key = rawScore(row.score);
             percent = percentText(row.score.percent);
             if (m_pieceWordsOfRun > 0) {
                 percent += QStringLiteral(" (%1 to %2)").arg(percentText(row.score.lowest), percentText(row.score.highest));
@@ -245,12 +253,17 @@ void RankingDialog::showRows(const std::vector<RankingTask::Row>& rows)
         nameItem->setData(Qt::UserRole, i);
         m_table->setItem(i, SampleColumn, nameItem);
         m_table->setItem(i, PercentColumn, new RankItem(percent, key, i));
+        const QString estimate = row.estimate ? QString::fromStdString(formatProbability(*row.estimate))
+            : refusal.isEmpty()               ? QStringLiteral("cannot tell")
+                                              : QString();
+        m_table->setItem(i, EstimateColumn, new RankItem(estimate, -position[static_cast<std::size_t>(i)], i));
         m_table->setItem(i, RefusalColumn, new QTableWidgetItem(refusal));
     }
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(PercentColumn, Qt::DescendingOrder);
+    m_table->sortByColumn(EstimateColumn, Qt::DescendingOrder);
     m_table->resizeColumnToContents(SampleColumn);
     m_table->resizeColumnToContents(PercentColumn);
+    m_table->resizeColumnToContents(EstimateColumn);
 }
 
 QString RankingDialog::csvText() const
@@ -262,7 +275,7 @@ QString RankingDialog::csvText() const
         const RankingTask::Row& ranked = m_rows[index];
         const std::string unreadable
             = ranked.unreadable ? (QStringLiteral("Cannot read the sample: ") + *ranked.unreadable).toStdString() : std::string();
-        csv += rankingCsvLine(m_places[index], ranked.name.toStdString(), ranked.score, inPieces, unreadable);
+        csv += rankingCsvLine(m_places[index], ranked.name.toStdString(), ranked.score, inPieces, ranked.estimate, unreadable);
     }
     return QString::fromStdString(csv);
 }

@@ -1,5 +1,6 @@
 #include "samples/RankingTask.h"
 
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "files/FileText.h"
 
 #include <QFile>
@@ -67,17 +68,23 @@ void RankingTask::start(const Analyzer& analyzer, std::string questioned, std::v
                 result.questionedRefusal = *prepared.refusal;
                 return result;
             }
+            const SameWriterText questionedSketch = prepareSameWriterText(analyzer, questioned, dictionary);
             for (const Sample& sample : samples) {
                 if (shared->cancelled.load(std::memory_order_relaxed)) {
                     result.cancelled = true;
                     break;
                 }
-                Row row{sample.name, std::nullopt, {}};
+                Row row{sample.name, std::nullopt, {}, std::nullopt};
                 QString error;
-                if (const auto text = readSample(sample.path, error))
+                if (const auto text = readSample(sample.path, error)) {
                     row.score = scorer.score(prepared, scorer.prepare(*text));
-                else
+                    const SameWriterEstimate estimate = estimateSameWriter(
+                        analyzer, questionedSketch, prepareSameWriterText(analyzer, *text, dictionary));
+                    if (estimate.state == EstimateState::Estimate)
+                        row.estimate = estimate.probability;
+                } else {
                     row.unreadable = error;
+                }
                 result.rows.push_back(std::move(row));
                 shared->done.fetch_add(1, std::memory_order_relaxed);
             }

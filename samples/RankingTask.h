@@ -32,6 +32,7 @@ public:
         QString name;
         std::optional<QString> unreadable; // why the file could not be read
         TextScore score;
+        std::optional<double> estimate; // the same-writer estimate; nothing for "cannot tell"
     };
 
     struct Result {

@@ -21,6 +21,8 @@ packages=(
   clang libclang-rt-14-dev
   # sources of the generated word lists (only needed to regenerate them)
   miscfiles wamerican wordnet-base python3
+  # refitting the same-writer model (tools/fit_estimate.py; only needed to refit, never by the program)
+  python3-numpy python3-sklearn
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "analysis/run/Analyzer.h"
 
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/features/Contractions.h"
 #include "analysis/features/Habits.h"
 #include "analysis/features/Phrases.h"
@@ -109,11 +110,13 @@ std::optional<RefusalReason> refusalOf(const TextProfile& profile, bool isFirst)
 
 Analyzer::Analyzer()
     : m_prepared(std::make_unique<const PreparedLists>(builtInTables()))
+    , m_sameWriter(std::make_unique<const SameWriterEstimator>(SameWriterModel::builtIn()))
 {
 }
 
 Analyzer::Analyzer(ReferenceLists lists)
     : m_prepared(std::make_unique<const PreparedLists>(lists))
+    , m_sameWriter(std::make_unique<const SameWriterEstimator>(SameWriterModel::builtIn()))
 {
 }
 

@@ -36,6 +36,7 @@
 namespace quendry {
 
 class PreparedLists;
+class SameWriterEstimator;
 
 class Analyzer {
 public:
@@ -68,11 +69,16 @@ public:
     ComparisonOutcome compare(std::string_view firstText, std::string_view secondText, const Dictionary& dictionary,
         ProgressListener* progress = nullptr) const;
 
+    // The same-writer model built into the program, prepared with the analyzer (see
+    // analysis/estimate/SameWriterEstimate.h).
+    const SameWriterEstimator& sameWriterEstimator() const { return *m_sameWriter; }
+
 private:
     // The comparison of two profiles that are not refused.
     static ComparisonOutcome compareOwned(TextProfile first, TextProfile second);
 
     std::unique_ptr<const PreparedLists> m_prepared;
+    std::unique_ptr<const SameWriterEstimator> m_sameWriter;
 };
 
 // Dct.txt on disk, read when first asked for and read again whenever its size or modification

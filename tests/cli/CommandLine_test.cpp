@@ -45,11 +45,16 @@ protected:
     std::ostringstream m_err;
 };
 
-TEST_F(CommandLineTest, printsThePercentage)
+// The percentage alone on the first line; the same-writer estimate beside it on the next, here
+// "cannot tell", as the texts are far too short for it.
+TEST_F(CommandLineTest, printsThePercentageThenTheEstimate)
 {
     EXPECT_EQ(run({"compare", path("first.txt"), path("second.txt")}), Success) << m_err.str();
-    EXPECT_TRUE(m_out.str().ends_with("%\n")) << m_out.str();
-    EXPECT_EQ(m_out.str().find('\n'), m_out.str().size() - 1);
+    const std::string out = m_out.str();
+    const std::size_t firstLineEnd = out.find('\n');
+    ASSERT_NE(firstLineEnd, std::string::npos) << out;
+    EXPECT_EQ(out[firstLineEnd - 1], '%') << out;
+    EXPECT_TRUE(out.substr(firstLineEnd + 1).starts_with("Same-writer estimate: cannot tell (")) << out;
 }
 
 TEST_F(CommandLineTest, readsStandardInputForADash)

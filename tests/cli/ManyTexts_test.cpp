@@ -111,7 +111,8 @@ TEST_F(ManyTextsTest, usageErrors)
     }
 }
 
-TEST_F(ManyTextsTest, rankOrdersByPercentThenByNameWithRefusalsLast)
+// Texts this short get no same-writer estimate ("cannot tell"), so the rules' score orders them.
+TEST_F(ManyTextsTest, rankOrdersByScoreThenByNameWithRefusalsLast)
 {
     // Two candidates with the same text tie; the name decides, ignoring case.
     write("Zed.txt", ballText);
@@ -130,14 +131,14 @@ TEST_F(ManyTextsTest, rankOrdersByPercentThenByNameWithRefusalsLast)
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_NE(lines[i].find(expectedOrder[i]), std::string::npos) << lines[i];
         const std::string expectedPercent = expectedOrder[i] == path("dog.txt") ? dog : ball;
-        EXPECT_NE(lines[i].find(expectedPercent + "%  "), std::string::npos) << lines[i];
+        EXPECT_NE(lines[i].find(expectedPercent + "%  cannot tell  "), std::string::npos) << lines[i];
     }
     EXPECT_NE(lines[3].find(path("small.txt")), std::string::npos);
     EXPECT_NE(lines[3].find("refused: The second text is too small to be analyzed."), std::string::npos) << lines[3];
 
     ASSERT_EQ(run({"rank", "--top", "1", "--csv", path("cat.txt"), path("small.txt"), path("dog.txt"), path("ball.txt")}),
         Success);
-    EXPECT_EQ(m_out.str(), "rank,name,percent,refusal\n1," + (ballFirst ? path("ball.txt") + "," + ball : path("dog.txt") + "," + dog) + ",\n");
+    EXPECT_EQ(m_out.str(), "rank,name,percent,estimate,refusal\n1," + (ballFirst ? path("ball.txt") + "," + ball : path("dog.txt") + "," + dog) + ",,\n");
 }
 
 TEST_F(ManyTextsTest, rankJsonHasTheTermsOfEveryCandidate)
@@ -170,8 +171,8 @@ TEST_F(ManyTextsTest, rankReadsASampleFolderAsTheSampleListShowsIt)
     const std::string memo = comparePercent("cat.txt", "dog.txt");
     const std::string notes = comparePercent("cat.txt", "ball.txt");
     const bool memoFirst = std::stoi(memo) >= std::stoi(notes);
-    EXPECT_EQ(lines[memoFirst ? 1 : 2].substr(1), ",memo 3," + memo + ",");
-    EXPECT_EQ(lines[memoFirst ? 2 : 1].substr(1), ",Notes.TQD," + notes + ",");
+    EXPECT_EQ(lines[memoFirst ? 1 : 2].substr(1), ",memo 3," + memo + ",,");
+    EXPECT_EQ(lines[memoFirst ? 2 : 1].substr(1), ",Notes.TQD," + notes + ",,");
 }
 
 TEST_F(ManyTextsTest, rankProblems)
@@ -251,12 +252,14 @@ TEST_F(EvaluateTest, panProblemsScoreAsCompareDoes)
     EXPECT_NE(m_out.str().find("AUC:"), std::string::npos);
     EXPECT_NE(m_out.str().find("c@1:"), std::string::npos);
     EXPECT_NE(m_out.str().find("Best threshold:"), std::string::npos);
+    EXPECT_NE(m_out.str().find("Calibration error:"), std::string::npos) << m_out.str();
     const std::string p1 = comparePercent("pan/P1/unknown.txt", "pan/P1/known01.txt");
     const std::string p2 = comparePercent("pan/P2/unknown.txt", "pan/P2/known01.txt");
-    EXPECT_EQ(read("scores.csv"), "problem,label,percent,score,refusal\n"
-                                  "P1,Y," + p1 + ",0." + (p1.size() < 2 ? "0" : "") + p1 + "00,\n"
-                                  "P2,N," + p2 + ",0." + (p2.size() < 2 ? "0" : "") + p2 + "00,\n"
-                                  "P3,Y,,0.5000,The second text is too small to be analyzed.\n");
+    // The texts are too short for a same-writer estimate: its column stays empty.
+    EXPECT_EQ(read("scores.csv"), "problem,label,percent,score,refusal,estimate\n"
+                                  "P1,Y," + p1 + ",0." + (p1.size() < 2 ? "0" : "") + p1 + "00,,\n"
+                                  "P2,N," + p2 + ",0." + (p2.size() < 2 ? "0" : "") + p2 + "00,,\n"
+                                  "P3,Y,,0.5000,The second text is too small to be analyzed.,\n");
     EXPECT_NE(read("roc.svg").find("AUC"), std::string::npos);
 }
 

@@ -83,7 +83,7 @@ QList<Row> rows(RankingDialog& dialog)
     auto* table = child<QTableWidget>(dialog, "rankingTable");
     QList<Row> result;
     for (int row = 0; row < table->rowCount(); ++row)
-        result.append({table->item(row, 0)->text(), table->item(row, 1)->text(), table->item(row, 2)->text()});
+        result.append({table->item(row, 0)->text(), table->item(row, 1)->text(), table->item(row, 3)->text()});
     return result;
 }
 
@@ -204,10 +204,10 @@ void RankingDialogTest::tableAsCsv()
     const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 6);
     // The columns of the command-line tool's ranking.
-    QCOMPARE(lines[0], QStringLiteral("rank,name,percent,refusal"));
+    QCOMPARE(lines[0], QStringLiteral("rank,name,percent,estimate,refusal"));
     QVERIFY2(lines[1].startsWith(QStringLiteral("1,")), qPrintable(csv));
     QVERIFY2(csv.contains(QStringLiteral(",\"comma, \"\"quoted\"\"\",")), qPrintable(csv));
-    QCOMPARE(lines[5], QStringLiteral(",tiny,,The second text is too small to be analyzed."));
+    QCOMPARE(lines[5], QStringLiteral(",tiny,,,The second text is too small to be analyzed."));
     QCOMPARE(saved, csv.toUtf8());
 }
 
