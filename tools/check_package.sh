@@ -35,10 +35,12 @@ trap cleanup EXIT
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb"
 
 echo "== the installed quendry-cli"
-same=$(/usr/bin/quendry-cli compare examples/anna-1.txt examples/anna-2.txt)
-other=$(/usr/bin/quendry-cli compare examples/anna-1.txt examples/ben.txt)
-echo "one writer: $same; two writers: $other"
-[[ $same =~ ^[0-9]+%$ && $other =~ ^[0-9]+%$ ]]
+# The percentage on the first line, the same-writer estimate on the second.
+same=$(/usr/bin/quendry-cli compare examples/anna-1.txt examples/anna-2.txt | head -n 1)
+other=$(/usr/bin/quendry-cli compare examples/anna-1.txt examples/ben.txt | head -n 1)
+estimate=$(/usr/bin/quendry-cli compare examples/anna-1.txt examples/anna-2.txt | sed -n 2p)
+echo "one writer: $same; two writers: $other; $estimate"
+[[ $same =~ ^[0-9]+%$ && $other =~ ^[0-9]+%$ && $estimate == "Same-writer estimate: "* ]]
 
 echo "== the installed window, started by the menu entry's command"
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/org.quendry.Quendry.desktop)

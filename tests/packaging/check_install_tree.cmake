@@ -72,7 +72,7 @@ endif()
 execute_process(
   COMMAND ${PREFIX}/${BINDIR}/quendry-cli compare ${SOURCE_DIR}/examples/anna-1.txt ${SOURCE_DIR}/examples/anna-2.txt
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0 OR NOT output MATCHES "^[0-9]+%\n$")
+if(NOT status EQUAL 0 OR NOT output MATCHES "^[0-9]+%\nSame-writer estimate: ")
   message(FATAL_ERROR "the installed quendry-cli failed (status ${status}):\n${output}${errors}")
 endif()
 message(STATUS "installed into ${PREFIX}; quendry-cli printed ${output}")
