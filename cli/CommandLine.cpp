@@ -157,6 +157,9 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     app.footer(exitStatusText);
     app.set_version_flag("--version", std::string("quendry-cli ") + QUENDRY_VERSION);
     app.require_subcommand(1);
+    // Options are written alike on every system. (On Windows CLI11 would take "/x" for an option,
+    // so a text named from the root of the drive, /texts/a.txt, could not be given.)
+    app.allow_windows_style_options(false);
 
     std::optional<std::string> dataFolder;
     auto addData = [&dataFolder](CLI::App& command) {

@@ -5,28 +5,71 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
 std::filesystem::path programFolder(const char* argv0)
 {
     std::error_code error;
+#ifdef _WIN32
+    // Windows names the running program itself, however it was started (argv[0] may be a bare name
+    // found on PATH).
+    std::wstring self(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+        if (length == 0)
+            break;
+        if (length < self.size()) {
+            self.resize(length);
+            return std::filesystem::path(self).parent_path();
+        }
+        self.resize(self.size() * 2); // cut short: a longer name
+    }
+#else
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error)
         return self.parent_path();
+#endif
     return std::filesystem::absolute(argv0, error).parent_path();
+}
+
+// Where the desktop application keeps the user's files: on Windows in %APPDATA%\Quendry\Quendry,
+// elsewhere as the desktop's rules say (XDG_DATA_HOME, or the home folder).
+std::filesystem::path usersFolder()
+{
+#ifdef _WIN32
+    return quendry::userDataFolder(std::getenv("APPDATA"), nullptr);
+#else
+    return quendry::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    // A text on standard input is read byte for byte, as from a file: in text mode Windows would drop
+    // the CR of each CR LF and stop at the first byte 26.
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        const auto dataFolder = quendry::shippedFileFolder(programFolder(argv[0]),
-            quendry::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-            quendry::installedDataFromProgram());
+        const auto dataFolder
+            = quendry::shippedFileFolder(programFolder(argv[0]), usersFolder(), quendry::installedDataFromProgram());
         return quendry::cli::runCommandLine(arguments, std::cin, std::cout, std::cerr, dataFolder);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';

@@ -49,8 +49,16 @@ function(quendry_add_test)
   quendry_target_defaults(${ARG_NAME})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
   set_target_properties(${ARG_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QUENDRY_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENDRY_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  set(environment "QUENDRY_SOURCE_DIR=${PROJECT_SOURCE_DIR};QUENDRY_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator (wine) each program start costs a third of a second or more, and the list
+    # of cases a Windows program prints has CR LF line ends, which gtest_discover_tests does not
+    # read: the whole program is one test, and GoogleTest's own output names each case.
+    add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${environment}")
+  else()
+    gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+  endif()
 endfunction()
 
 # quendry_add_gui_test(NAME name SOURCES ... LIBRARIES ...)

@@ -24,15 +24,23 @@ packages=(
   # refitting the same-writer model (tools/fit_estimate.py; only needed to refit, never by the program)
   python3-numpy python3-sklearn
 )
+# The Windows build, cross-compiled and tested here (tools/ci_windows.sh, docs/windows.md): the
+# mingw-w64 compiler with POSIX threads (std::thread), and wine to run the programs. Installed
+# without their recommended packages (wine's would bring sound, fonts and 32-bit support that
+# console programs do not use).
+lean_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
-    missing+=("$package")
-  fi
-done
+missing_of() {
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+      echo "$package"
+    fi
+  done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_lean < <(missing_of "${lean_packages[@]}")
 
-if [ ${#missing[@]} -eq 0 ]; then
+if [ ${#missing[@]} -eq 0 ] && [ ${#missing_lean[@]} -eq 0 ]; then
   echo "setup: every package is installed"
   exit 0
 fi
@@ -42,11 +50,16 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]} ${missing_lean[*]}" >&2
   exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
+echo "setup: installing ${missing[*]} ${missing_lean[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+if [ ${#missing_lean[@]} -gt 0 ]; then
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing_lean[@]}"
+fi

@@ -79,6 +79,10 @@ TEST_F(CommandLineTest, exitStatuses)
         {{"compare", path("missing.txt"), path("second.txt")}, ReadError, "missing.txt"},
         {{"compare", path("first.txt"), m_folder.string()}, ReadError, "folder"},
         {{"compare", path("first.txt"), path("second.txt"), "--data", path("nowhere")}, ReadError, "Dct.txt"},
+        // Named from the root with a slash: a path on every system (on Windows, of the current drive),
+        // never an option.
+        {{"compare", "/nowhere/first.txt", path("second.txt")}, ReadError, "/nowhere/first.txt"},
+        {{"compare", path("first.txt"), path("second.txt"), "--data", "/nowhere"}, ReadError, "Dct.txt"},
         {{"compare", path("first.txt")}, UsageError, "two texts"},
         {{"compare", "-", "-"}, UsageError, "standard input"},
         {{"compare", "--frobnicate", path("first.txt"), path("second.txt")}, UsageError, "--frobnicate"},

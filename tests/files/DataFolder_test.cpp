@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace quendry {
 namespace {
@@ -50,12 +51,20 @@ TEST(DataFolderTest, prefersTheProgramFolderThenTheUsersCopyThenTheInstalledOne)
 }
 
 // The user's folder is where the desktop application keeps its files: under XDG_DATA_HOME when that
-// names an absolute folder, otherwise under the home folder.
+// names an absolute folder, otherwise under the home folder. (On Windows the tool passes %APPDATA%
+// as the first folder, and an absolute folder there names its drive.)
 TEST(DataFolderTest, theUsersFolderFollowsTheDesktopsRules)
 {
-    EXPECT_EQ(userDataFolder("/data", "/home/ann"), fs::path("/data/Quendry/Quendry"));
-    EXPECT_EQ(userDataFolder(nullptr, "/home/ann"), fs::path("/home/ann/.local/share/Quendry/Quendry"));
-    EXPECT_EQ(userDataFolder("relative", "/home/ann"), fs::path("/home/ann/.local/share/Quendry/Quendry"));
+#ifdef _WIN32
+    const std::string root = "C:";
+#else
+    const std::string root;
+#endif
+    const std::string data = root + "/data";
+    const std::string home = root + "/home/ann";
+    EXPECT_EQ(userDataFolder(data.c_str(), home.c_str()), fs::path(root + "/data/Quendry/Quendry"));
+    EXPECT_EQ(userDataFolder(nullptr, home.c_str()), fs::path(root + "/home/ann/.local/share/Quendry/Quendry"));
+    EXPECT_EQ(userDataFolder("relative", home.c_str()), fs::path(root + "/home/ann/.local/share/Quendry/Quendry"));
     EXPECT_EQ(userDataFolder(nullptr, nullptr), fs::path());
     EXPECT_EQ(userDataFolder("", ""), fs::path());
 }

@@ -43,8 +43,15 @@ TEST(SampleFolder, listsOrdinaryVisibleSampleFilesIgnoringCaseFirst)
     fs::create_directories(folder / "folder.tqd");
     for (const char* name : {"beta.tqd", "Alpha.tqd", "alpha.tqd", "GAMMA.TQD", ".hidden.tqd", "notes.txt"})
         std::ofstream(folder / name) << "text";
+#ifdef _WIN32
+    // Windows: one name in any case is one file ("alpha.tqd" was written into "Alpha.tqd"), and no
+    // links (they need a right users rarely have, and the C++ library of mingw-w64 makes none).
+    const std::vector<std::string> expected{"Alpha", "beta", "GAMMA.TQD"};
+#else
     fs::create_symlink(folder / "beta.tqd", folder / "link.tqd");
     fs::create_symlink(folder / "gone", folder / "broken.tqd");
+    const std::vector<std::string> expected{"Alpha", "alpha", "beta", "GAMMA.TQD", "link"};
+#endif
 
     std::error_code error;
     const std::vector<SampleFile> files = listSampleFolder(folder, error);
@@ -52,7 +59,7 @@ TEST(SampleFolder, listsOrdinaryVisibleSampleFilesIgnoringCaseFirst)
     std::vector<std::string> names;
     for (const SampleFile& file : files)
         names.push_back(file.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Alpha", "alpha", "beta", "GAMMA.TQD", "link"}));
+    EXPECT_EQ(names, expected);
     EXPECT_EQ(files.front().path, folder / "Alpha.tqd");
 
     fs::remove_all(folder);
