@@ -40,6 +40,9 @@ bool AnalysisRun::start(std::string firstText, std::string secondText, std::file
     m_startAnimationDone = false;
     m_outcomeReady = false;
     m_lastComparison.reset();
+    m_lastEstimate.reset();
+    m_lastFirstText.clear();
+    m_lastSecondText.clear();
 
     m_widgets.resultStrip->hide();
     QProgressBar* bar = m_widgets.progressBar;
@@ -113,6 +116,9 @@ void AnalysisRun::present()
     m_widgets.resultStrip->show();
     const int percent = comparison.percent;
     m_lastComparison = std::move(comparison);
+    m_lastEstimate = std::move(result.estimate);
+    m_lastFirstText = std::move(result.firstText);
+    m_lastSecondText = std::move(result.secondText);
     emit completed(percent);
     playEndAnimation();
 }

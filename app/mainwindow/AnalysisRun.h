@@ -46,6 +46,10 @@ public:
     bool start(std::string firstText, std::string secondText, std::filesystem::path dictionaryPath);
     // The last completed comparison, for explaining its result.
     const std::optional<Comparison>& lastComparison() const { return m_lastComparison; }
+    // Its same-writer estimate, and the two texts exactly as they were compared.
+    const std::optional<SameWriterEstimate>& lastEstimate() const { return m_lastEstimate; }
+    const std::string& lastFirstText() const { return m_lastFirstText; }
+    const std::string& lastSecondText() const { return m_lastSecondText; }
 
 signals:
     // The result shows in the gauge; percent is the shown integer.
@@ -70,6 +74,9 @@ private:
     bool m_startAnimationDone = false;
     bool m_outcomeReady = false;
     std::optional<Comparison> m_lastComparison;
+    std::optional<SameWriterEstimate> m_lastEstimate;
+    std::string m_lastFirstText;
+    std::string m_lastSecondText;
 };
 
 } // namespace quendry

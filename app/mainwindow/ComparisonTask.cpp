@@ -72,9 +72,12 @@ void ComparisonTask::start(std::string firstText, std::string secondText, std::f
         try {
             AtomicProgressListener listener(shared);
             const std::shared_ptr<const Dictionary> dictionary = dictionaryFile->load();
-            return Result{analyzer->compare(first, second, *dictionary, &listener), {}};
+            Result result{analyzer->compare(first, second, *dictionary, &listener), {}, std::nullopt, first, second};
+            if (std::holds_alternative<Comparison>(*result.outcome))
+                result.estimate = estimateSameWriter(*analyzer, first, second, *dictionary);
+            return result;
         } catch (const std::exception& error) {
-            return Result{std::nullopt, QString::fromLocal8Bit(error.what())};
+            return Result{std::nullopt, QString::fromLocal8Bit(error.what()), std::nullopt, {}, {}};
         }
     }));
 }

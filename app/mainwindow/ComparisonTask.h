@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/run/Analyzer.h"
 
 #include <QFutureWatcher>
@@ -27,10 +28,14 @@ public:
     };
 
     // What the worker hands back: the engine's outcome, or the text of a failure such as a lack
-    // of memory.
+    // of memory; for a completed comparison, the same-writer estimate beside it and the two texts
+    // exactly as they were compared.
     struct Result {
         std::optional<ComparisonOutcome> outcome;
         QString failure;
+        std::optional<SameWriterEstimate> estimate;
+        std::string firstText;
+        std::string secondText;
     };
 
     // The analyzer is the program's one engine, which must outlive the task.

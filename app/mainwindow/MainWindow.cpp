@@ -3,6 +3,7 @@
 #include "app/mainwindow/AnalysisRun.h"
 #include "desktop/documents/PaneFile.h"
 #include "desktop/documents/PaneText.h"
+#include "app/mainwindow/ResultDetails.h"
 #include "app/mainwindow/ResultExplanation.h"
 #include "app/mainwindow/ResultGauge.h"
 #include "app/mainwindow/StatusPicture.h"
@@ -84,6 +85,8 @@ MainWindow::MainWindow(SettingsStore& settings, FileLocations files, const Analy
         m_settings.textOrDefault(setting);
     applyStoredColors();
     loadPanes();
+    for (TextPane* textPane : {m_upperPane, m_lowerPane})
+        connect(textPane->editor(), &QTextEdit::textChanged, this, &MainWindow::panesChanged);
 
     m_autosaveTimer = new QTimer(this);
     m_autosaveTimer->setObjectName(QStringLiteral("autosaveTimer"));
@@ -174,6 +177,7 @@ void MainWindow::analyze()
     if (m_run->start(std::move(first), std::move(second), dictionaryPath())) {
         m_analyzeButton->setEnabled(false);
         m_saveReportButton->setEnabled(false);
+        m_resultDetails->hide();
     }
 }
 
@@ -238,6 +242,9 @@ void MainWindow::buildWidgets()
     middle->addWidget(buildCentre(), 1);
     middle->addWidget(buildRightColumn());
     layout->addLayout(middle, 1);
+    m_resultDetails = new ResultDetails(central);
+    m_resultDetails->hide();
+    layout->addWidget(m_resultDetails);
     layout->addWidget(buildResultStrip());
     layout->addWidget(buildProgressStrip());
     setCentralWidget(central);
@@ -471,10 +478,22 @@ void MainWindow::autosave()
 
 void MainWindow::comparisonCompleted(int percent)
 {
-    if (const auto& comparison = m_run->lastComparison())
+    if (const auto& comparison = m_run->lastComparison()) {
         m_gauge->setToolTip(resultExplanation(comparison->terms));
+        m_resultDetails->showResult(*comparison, m_run->lastEstimate());
+        m_resultDetails->show();
+    }
     m_saveReportButton->setEnabled(true);
     emit comparisonFinished(percent);
+}
+
+void MainWindow::panesChanged()
+{
+    // While a comparison runs its texts are already taken; the result it brings is of those.
+    if (m_run->isRunning() || !m_run->lastComparison() || m_resultDetails->isStale())
+        return;
+    m_resultDetails->markStale();
+    m_saveReportButton->setEnabled(false);
 }
 
 void MainWindow::runFinished()

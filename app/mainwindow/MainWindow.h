@@ -122,6 +122,8 @@ private:
     QWidget* buildRightColumn();
     QWidget* buildCentre();
     QWidget* buildResultStrip();
+    // A pane's text changed: a result shown no longer matches the panes.
+    void panesChanged();
     QWidget* buildProgressStrip();
     void restorePlacement();
     void fillThemeSelector(const QString& storedSkin);
@@ -150,6 +152,7 @@ private:
     QPushButton* m_saveReportButton = nullptr;
     StatusPicture* m_picture = nullptr;
     QWidget* m_resultStrip = nullptr;
+    class ResultDetails* m_resultDetails = nullptr;
     ResultGauge* m_gauge = nullptr;
     QWidget* m_progressStrip = nullptr;
     QProgressBar* m_progressBar = nullptr;

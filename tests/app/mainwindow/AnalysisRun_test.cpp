@@ -7,6 +7,8 @@
 #include "app/mainwindow/TextPane.h"
 #include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/MessageBox.h"
+#include "app/mainwindow/ResultDetails.h"
+#include "files/NumberText.h"
 #include "tests/support/Child.h"
 #include "tests/support/GuiTestFolder.h"
 
@@ -81,6 +83,7 @@ private slots:
     void refusals_data();
     void refusals();
     void completedRunShowsTheEnginePercent();
+    void resultShowsTheEstimateAndTheReasonsUntilAPaneChanges();
     void refusalAfterAResultHidesIt();
     void secondAnalyzeWhileRunningIsIgnored();
     void progressBarCountsCrLfAsTwo();
@@ -150,6 +153,38 @@ void AnalysisRunTest::completedRunShowsTheEnginePercent()
     QVERIFY(!fixture.gauge()->toolTip().isEmpty());
     QCOMPARE(fixture.percents, QList<int>{expected});
     QCOMPARE(fixture.frames, (QList<int>{1, 2, 3, 4, 5, 5, 4, 3, 2, 1}));
+}
+
+// Beside the gauge, without hovering: the same-writer estimate and the reasons with their points;
+// a change to either pane marks the result out of date and takes "Save report..." away.
+void AnalysisRunTest::resultShowsTheEstimateAndTheReasonsUntilAPaneChanges()
+{
+    Fixture fixture;
+    fixture.setTexts(test::englishText1(), test::englishText2());
+    fixture.analyze();
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.running(), runTimeoutMs);
+    auto* details = fixture.child<ResultDetails>("resultDetails");
+    auto* saveReport = fixture.child<QPushButton>("saveReportButton");
+    QVERIFY(details->isVisible());
+    const QString shown = details->toPlainText();
+    // The test letters are short: the estimate says so rather than guess.
+    QVERIFY2(shown.startsWith(QStringLiteral("Same-writer estimate: cannot tell, the shorter text has ")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Reasons for the percentage, with their points:")), qPrintable(shown));
+    const std::vector<ExplanationLine> reasons = explain(fixture.window->analysisRun().lastComparison()->terms);
+    QVERIFY(!reasons.empty());
+    QVERIFY2(shown.contains(QString::fromStdString(formatPoints(reasons.front().points))), qPrintable(shown));
+    QVERIFY(!details->isStale());
+    QVERIFY(saveReport->isEnabled());
+
+    QTest::keyClicks(fixture.window->pane(Pane::Lower).editor(), QStringLiteral(" more"));
+    QVERIFY(details->isStale());
+    QVERIFY(details->toPlainText().startsWith(ResultDetails::staleText()));
+    QVERIFY(!saveReport->isEnabled());
+
+    fixture.analyze();
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.running(), runTimeoutMs);
+    QVERIFY(!details->isStale());
+    QVERIFY(saveReport->isEnabled());
 }
 
 void AnalysisRunTest::refusalAfterAResultHidesIt()
