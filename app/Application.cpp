@@ -79,9 +79,16 @@ void Application::connectParts()
             window->pane(Pane::Lower).document()->toPlainText(), window);
     });
     connect(window, &MainWindow::comparisonFinished, reports, [reports, window, samples] {
-        reports->comparisonFinished(window->analysisRun().lastComparison(),
-            window->pane(Pane::Upper).document()->toPlainText(), window->pane(Pane::Lower).document()->toPlainText(),
-            *samples);
+        const AnalysisRun& run = window->analysisRun();
+        ReportSaver::Finished finished;
+        finished.comparison = run.lastComparison() ? &*run.lastComparison() : nullptr;
+        finished.estimate = run.lastEstimate() ? &*run.lastEstimate() : nullptr;
+        finished.paneTexts[0] = window->pane(Pane::Upper).document()->toPlainText();
+        finished.paneTexts[1] = window->pane(Pane::Lower).document()->toPlainText();
+        finished.comparedTexts[0] = run.lastFirstText();
+        finished.comparedTexts[1] = run.lastSecondText();
+        finished.dictionary = window->dictionaryPath();
+        reports->comparisonFinished(finished, *samples);
     });
     connect(window, &MainWindow::saveReportRequested, reports, [reports, window] { reports->save(window); });
     connect(window, &MainWindow::historyViewerRequested, history, &HistoryLog::showViewer);

@@ -1,7 +1,10 @@
 #include "report/ComparisonReport.h"
 
 #include "analysis/run/Comparison.h"
+#include "analysis/estimate/ComparisonWarnings.h"
 #include "files/NumberText.h"
+
+#include <QCryptographicHash>
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -47,14 +50,23 @@ const char* const meaningText =
 } // namespace
 
 ComparisonReport::ComparisonReport(const ReportedText& first, const ReportedText& second,
-    const Comparison& comparison, const QDateTime& made, const QString& version)
+    const Comparison& comparison, const QDateTime& made, const QString& version,
+    std::optional<SameWriterEstimate> estimate, QString dictionarySha256)
     : m_texts{first, second}
     , m_percent(comparison.percent)
+    , m_estimate(std::move(estimate))
+    , m_dictionarySha256(std::move(dictionarySha256))
+    , m_warnings(comparisonWarnings(comparison.first.characters.wordCount, comparison.second.characters.wordCount))
     , m_made(made)
     , m_version(version)
 {
     for (const ExplanationLine& line : explain(comparison.terms))
         m_reasons.append({QString::fromStdString(formatPoints(line.points)), fromUtf8(line.reason)});
+}
+
+QString ComparisonReport::sha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
 QString ComparisonReport::label(const ReportedText& text)
@@ -109,18 +121,39 @@ QString ComparisonReport::html() const
                            "<p>Quendry's estimate that one person wrote both texts.</p>\n")
                 .arg(m_percent);
 
+    const QString estimateName = fromUtf8(sameWriterEstimateName);
+    if (m_estimate && m_estimate->state == EstimateState::Estimate) {
+        html += QStringLiteral("<p class=\"estimate\">%1: %2</p>\n<p>This is %3. It is not proof. Of the "
+                               "problems it was measured on: %4.</p>\n")
+                    .arg(escaped(estimateName),
+                        escaped(QString::fromStdString(formatProbability(*m_estimate->probability))),
+                        escaped(fromUtf8(sameWriterEstimateMeaning)), escaped(QString::fromStdString(m_estimate->reliability)));
+    } else if (m_estimate) {
+        html += QStringLiteral("<p class=\"estimate\">%1: cannot tell (%2).</p>\n")
+                    .arg(escaped(estimateName), escaped(QString::fromStdString(m_estimate->cannotTellReason)));
+    }
+    for (const std::string& warning : m_warnings)
+        html += QStringLiteral("<p class=\"warning\"><b>Warning:</b> %1</p>\n").arg(escaped(QString::fromStdString(warning)));
+
     html += QStringLiteral(
         "<h2>The texts</h2>\n"
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
-        "<tr><th>Pane</th><th>Text</th><th>Characters</th><th>Words</th></tr>\n");
+        "<tr><th>Pane</th><th>Text</th><th>Characters</th><th>Words</th><th>Bytes compared</th>"
+        "<th>SHA-256 of the text as compared</th></tr>\n");
     const QString panes[2] = {QStringLiteral("Upper"), QStringLiteral("Lower")};
     for (int i = 0; i < 2; ++i) {
-        html += QStringLiteral(
-            "<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td><td align=\"right\">%4</td></tr>\n")
-                    .arg(panes[i], escaped(label(m_texts[i])), QString::number(characterCount(m_texts[i].text)),
-                        QString::number(m_texts[i].wordCount));
+        const ReportedText& text = m_texts[i];
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td><td align=\"right\">%4</td>"
+                               "<td align=\"right\">%5</td><td class=\"hash\">%6</td></tr>\n")
+                    .arg(panes[i], escaped(label(text)), QString::number(characterCount(text.text)),
+                        QString::number(text.wordCount), QString::number(text.compared.size()),
+                        escaped(sha256(text.compared)));
     }
-    html += QStringLiteral("</table>\n");
+    html += QStringLiteral("</table>\n<p>The texts as compared are Windows-1252 with CR LF line ends, as the "
+                           "comparison reads a pane.");
+    if (!m_dictionarySha256.isEmpty())
+        html += QStringLiteral(" The dictionary Dct.txt had the SHA-256 %1.").arg(escaped(m_dictionarySha256));
+    html += QStringLiteral("</p>\n");
 
     html += QStringLiteral("<h2>Why</h2>\n");
     if (m_reasons.isEmpty()) {
@@ -136,6 +169,13 @@ QString ComparisonReport::html() const
                         .arg(escaped(reason.points), escaped(reason.text));
         }
         html += QStringLiteral("</table>\n");
+    }
+
+    if (m_estimate && !m_estimate->reasons.empty()) {
+        html += QStringLiteral("<h2>What moved the %1 most</h2>\n<ul>\n").arg(escaped(estimateName.toLower()));
+        for (const EstimateReason& reason : m_estimate->reasons)
+            html += QStringLiteral("<li>%1</li>\n").arg(escaped(QString::fromStdString(reason.line())));
+        html += QStringLiteral("</ul>\n");
     }
 
     html += QStringLiteral("<h2>What the percentage means</h2>\n<p>%1</p>\n</body>\n</html>\n")

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "analysis/estimate/SameWriterEstimate.h"
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace quendry {
 
@@ -13,6 +20,7 @@ struct ReportedText {
     QString sampleName; // the sample the pane holds unchanged, or empty
     QString text;       // the pane's text
     int wordCount = 0;  // the words the comparison counted in it
+    QByteArray compared; // the text exactly as the engine compared it (Windows-1252, CR LF)
 };
 
 // What a saved report says about one completed comparison: when and by which version it was
@@ -26,8 +34,15 @@ public:
         QString text;
     };
 
+    // With the same-writer estimate beside the percentage when there is one, and the SHA-256 of
+    // the dictionary the comparison read, so that anyone can check afterwards exactly what was
+    // compared with what.
     ComparisonReport(const ReportedText& first, const ReportedText& second, const Comparison& comparison,
-        const QDateTime& made, const QString& version);
+        const QDateTime& made, const QString& version, std::optional<SameWriterEstimate> estimate = std::nullopt,
+        QString dictionarySha256 = {});
+
+    // The SHA-256 of bytes, in lower-case hexadecimal.
+    static QString sha256(const QByteArray& bytes);
 
     // The name a text goes by in the report: its sample's name, or else its first words.
     static QString label(const ReportedText& text);
@@ -42,9 +57,14 @@ public:
     // A whole HTML document in UTF-8 that QTextDocument renders too (for the PDF).
     QString html() const;
 
+    const std::optional<SameWriterEstimate>& estimate() const { return m_estimate; }
+
 private:
     ReportedText m_texts[2];
     int m_percent = 0;
+    std::optional<SameWriterEstimate> m_estimate;
+    QString m_dictionarySha256;
+    std::vector<std::string> m_warnings;
     QList<Reason> m_reasons;
     QDateTime m_made;
     QString m_version;

@@ -5,7 +5,9 @@
 #include "desktop/shell/MessageBox.h"
 #include "quendry/Version.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
 
@@ -16,23 +18,34 @@ ReportSaver::ReportSaver(QObject* parent)
 {
 }
 
-void ReportSaver::comparisonFinished(const std::optional<Comparison>& comparison, const QString& upperText,
-    const QString& lowerText, const PaneSamples& samples)
+void ReportSaver::comparisonFinished(const Finished& finished, const PaneSamples& samples)
 {
-    if (!comparison) {
+    if (!finished.comparison) {
         m_subject.reset();
         return;
     }
-    const auto reported = [&](Pane pane, const QString& text, int wordCount) {
-        return ReportedText{samples.unchangedSample(pane, text), text, wordCount};
+    const Comparison& comparison = *finished.comparison;
+    const auto reported = [&](Pane pane, int index, int wordCount) {
+        const QString& text = finished.paneTexts[index];
+        return ReportedText{samples.unchangedSample(pane, text), text, wordCount,
+            QByteArray::fromStdString(finished.comparedTexts[index])};
     };
-    setSubject(reported(Pane::Upper, upperText, comparison->first.characters.wordCount),
-        reported(Pane::Lower, lowerText, comparison->second.characters.wordCount), *comparison);
+    QString dictionarySha256;
+    QFile dictionary(QString::fromStdU16String(finished.dictionary.u16string()));
+    if (dictionary.open(QIODevice::ReadOnly)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (hash.addData(&dictionary))
+            dictionarySha256 = QString::fromLatin1(hash.result().toHex());
+    }
+    setSubject(reported(Pane::Upper, 0, comparison.first.characters.wordCount),
+        reported(Pane::Lower, 1, comparison.second.characters.wordCount), comparison,
+        finished.estimate ? std::optional(*finished.estimate) : std::nullopt, dictionarySha256);
 }
 
-void ReportSaver::setSubject(const ReportedText& upper, const ReportedText& lower, const Comparison& comparison)
+void ReportSaver::setSubject(const ReportedText& upper, const ReportedText& lower, const Comparison& comparison,
+    std::optional<SameWriterEstimate> estimate, QString dictionarySha256)
 {
-    m_subject = Subject{upper, lower, comparison};
+    m_subject = Subject{upper, lower, comparison, std::move(estimate), std::move(dictionarySha256)};
 }
 
 std::optional<ComparisonReport> ReportSaver::report() const
@@ -40,7 +53,7 @@ std::optional<ComparisonReport> ReportSaver::report() const
     if (!m_subject)
         return std::nullopt;
     return ComparisonReport(m_subject->upper, m_subject->lower, m_subject->comparison, m_clock(),
-        QStringLiteral(QUENDRY_VERSION));
+        QStringLiteral(QUENDRY_VERSION), m_subject->estimate, m_subject->dictionarySha256);
 }
 
 QString ReportSaver::fileFilter()

@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QObject>
 
+#include <filesystem>
+#include <string>
+
 #include <functional>
 #include <optional>
 
@@ -27,12 +30,21 @@ public:
     // Tests set the time the report is made.
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
-    // The window's last completed comparison, of the panes' plain texts, becomes the subject of
-    // the next report; without one there is none. A pane is named after its sample only while it
-    // holds that sample's text unchanged, as the history names it.
-    void comparisonFinished(const std::optional<Comparison>& comparison, const QString& upperText,
-        const QString& lowerText, const PaneSamples& samples);
-    void setSubject(const ReportedText& upper, const ReportedText& lower, const Comparison& comparison);
+    // A completed comparison as the window hands it over.
+    struct Finished {
+        const Comparison* comparison = nullptr; // none: there is no result to report
+        const SameWriterEstimate* estimate = nullptr;
+        QString paneTexts[2];           // the panes' plain texts, upper first
+        std::string comparedTexts[2];   // the texts exactly as the engine compared them
+        std::filesystem::path dictionary; // the Dct.txt the comparison read
+    };
+
+    // The window's last completed comparison becomes the subject of the next report; without one
+    // there is none. A pane is named after its sample only while it holds that sample's text
+    // unchanged, as the history names it.
+    void comparisonFinished(const Finished& finished, const PaneSamples& samples);
+    void setSubject(const ReportedText& upper, const ReportedText& lower, const Comparison& comparison,
+        std::optional<SameWriterEstimate> estimate = std::nullopt, QString dictionarySha256 = {});
     bool hasSubject() const { return m_subject.has_value(); }
 
     // The report of the subject as it would be saved now.
@@ -50,6 +62,8 @@ private:
         ReportedText upper;
         ReportedText lower;
         Comparison comparison;
+        std::optional<SameWriterEstimate> estimate;
+        QString dictionarySha256;
     };
 
     std::optional<Subject> m_subject;

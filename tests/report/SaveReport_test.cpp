@@ -2,12 +2,15 @@
 // window compared, and every way the save can end (written, cancelled, failed) is visible.
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/ResultGauge.h"
+#include "app/mainwindow/TextPane.h"
 #include "report/ComparisonReport.h"
 #include "report/ReportSaver.h"
+#include "desktop/documents/PaneText.h"
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "tests/support/SampleFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -85,6 +88,7 @@ private slots:
     void savesWhatTheWindowCompared_data();
     void savesWhatTheWindowCompared();
     void aPaneNamesItsSampleOnlyWhileUnchanged();
+    void reportNamesTheComparedTextsByTheirHashes();
     void sameTextsGiveTheSameReportButTheDate();
     void cancellingWritesNothing();
     void aFailedSaveIsShown();
@@ -167,6 +171,31 @@ void SaveReportTest::aPaneNamesItsSampleOnlyWhileUnchanged()
     const QString edited = QString::fromUtf8(readFile(out.filePath(QStringLiteral("edited.html"))));
     QVERIFY(!edited.contains(QStringLiteral("Harbour\u201D")));
     QVERIFY(edited.contains(QStringLiteral("\u201CI went down to the harbour")));
+}
+
+// Anyone can check afterwards exactly what was compared: the report gives the SHA-256 of each text
+// as the engine read it, and of the dictionary, beside both numbers.
+void SaveReportTest::reportNamesTheComparedTextsByTheirHashes()
+{
+    Program program;
+    program.setPaneText(Pane::Upper, test::englishText1());
+    program.setPaneText(Pane::Lower, test::englishText2() + QStringLiteral("\ncaf\u00E9"));
+    program.compare();
+    const auto report = program.application().reports().report();
+    QVERIFY(report.has_value());
+    const QString html = report->html();
+    for (const Pane pane : {Pane::Upper, Pane::Lower}) {
+        const std::string compared = paneEngineText(*program.window().pane(pane).document());
+        const QString hash = ComparisonReport::sha256(QByteArray::fromStdString(compared));
+        QVERIFY2(html.contains(hash), qPrintable(hash));
+        QVERIFY(html.contains(QStringLiteral(">%1</td>").arg(compared.size())));
+    }
+    // The dictionary's hash, as a tool outside the program computes it.
+    const QByteArray dictionary = readFile(program.folder().filePath(QStringLiteral("Dct.txt")));
+    QVERIFY(!dictionary.isEmpty());
+    QVERIFY(html.contains(QString::fromLatin1(QCryptographicHash::hash(dictionary, QCryptographicHash::Sha256).toHex())));
+    QVERIFY(html.contains(QStringLiteral("Same-writer estimate: cannot tell")));
+    QVERIFY(html.contains(QStringLiteral("%1%").arg(program.window().analysisRun().lastComparison()->percent)));
 }
 
 void SaveReportTest::sameTextsGiveTheSameReportButTheDate()
