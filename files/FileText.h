@@ -19,8 +19,9 @@ struct DecodedPlainText {
     PlainTextEncoding encoding = PlainTextEncoding::Utf8;
 };
 
-// Plain text in strict UTF-8 (with or without a byte-order mark), else UTF-16 with a byte-order
-// mark (either byte order), else Windows-1252, which takes any bytes. Line ends are left as they
+// Plain text in UTF-8 when it begins with the UTF-8 byte-order mark (a byte that is not UTF-8
+// further on reads as U+FFFD, the replacement character), else in strict UTF-8, else UTF-16 with a
+// byte-order mark (either byte order), else Windows-1252, which takes any bytes. Line ends are left as they
 // are. The window's panes and the command-line tool both read plain files through this.
 DecodedPlainText decodePlainText(std::string_view bytes);
 
