@@ -4,12 +4,14 @@
 #include "cli/CompareCommand.h"
 #include "cli/ManyTexts.h"
 #include "cli/ScoreJson.h"
+#include "cli/StandardOutput.h"
 #include "cli/TextFiles.h"
 #include "quendry/Version.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -22,7 +24,7 @@ constexpr const char* exitStatusText = R"(Exit status: 0 with a result, 1 when a
 must be, 2 for a usage error, 3 when a text is refused (too small, or too few
 English words).)";
 
-constexpr const char* piecesText = "Compare the texts in pieces of about WORDS words, cut at sentence ends: every "
+constexpr const char* piecesHelp = "Compare the texts in pieces of about WORDS words, cut at sentence ends: every "
                                    "piece of one with every piece of the other, at most 100 pairs spread evenly; "
                                    "the result is the median percentage, with the lowest and highest.";
 
@@ -38,14 +40,37 @@ struct CompareOptions {
     int pieceWords = 0;
 };
 
+// The most a dictionary may hold; the one the program ships holds less than 1 MB.
+constexpr std::size_t maxDictionaryBytes = std::size_t{64} * 1024 * 1024;
+
+// True when a stretch between two '#' holds a letter: a dictionary that holds none (an empty file,
+// binary data) would refuse every text as not English, and the text is not to blame.
+bool holdsAWord(std::string_view text)
+{
+    std::size_t open = text.find('#');
+    while (open != std::string_view::npos) {
+        const std::size_t close = text.find('#', open + 1);
+        if (close == std::string_view::npos)
+            return false;
+        for (std::size_t i = open + 1; i < close; ++i)
+            if ((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z'))
+                return true;
+        open = close;
+    }
+    return false;
+}
+
 Dictionary loadDictionary(const std::optional<std::string>& dataFolder, const std::filesystem::path& programFolder)
 {
     const std::filesystem::path dictionaryPath
         = (dataFolder ? std::filesystem::path(*dataFolder) : programFolder) / "Dct.txt";
     std::error_code error;
-    if (!std::filesystem::is_regular_file(dictionaryPath, error))
+    if (!std::filesystem::exists(dictionaryPath, error))
         throw CannotRead("cannot find the dictionary " + dictionaryPath.string());
-    return Dictionary::fromFile(dictionaryPath);
+    Dictionary dictionary = Dictionary::fromText(readFileBytes(dictionaryPath, maxDictionaryBytes));
+    if (!holdsAWord(dictionary.tables().text))
+        throw CannotRead("the dictionary " + dictionaryPath.string() + " cannot be used: Dct.txt holds no words");
+    return dictionary;
 }
 
 void printExplanation(std::ostream& out, const ComparisonResult& terms)
@@ -53,9 +78,13 @@ void printExplanation(std::ostream& out, const ComparisonResult& terms)
     const auto lines = explain(terms);
     if (lines.empty())
         out << "No rule found evidence either way.\n";
+    // One column for the points, at least one blank wider than the widest of them.
+    std::size_t width = 6;
+    for (const ExplanationLine& line : lines)
+        width = std::max(width, formatPoints(line.points).size() + 1);
     for (const ExplanationLine& line : lines) {
         std::string points = formatPoints(line.points);
-        points.resize(std::max<std::size_t>(points.size(), 6), ' ');
+        points.resize(width, ' ');
         out << points << line.reason << '\n';
     }
 }
@@ -105,17 +134,27 @@ int compare(const CompareOptions& options, const Analyzer& analyzer, const Dicti
     return Success;
 }
 
+// The value of a count option: digits only, at least 1 and within an int.
+int wholeNumber(const std::string& text, const char* option)
+{
+    const bool digits = !text.empty() && text.size() <= 9
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stoi(text) < 1)
+        throw BadUsage(std::string(option) + " must be a whole number of at least 1");
+    return std::stoi(text);
+}
+
 void addFormatFlags(CLI::App& command, OutputFormat& format, const char* jsonHelp)
 {
-    auto* json = command.add_flag_callback("--json", [&format] { format = OutputFormat::Json; }, jsonHelp);
-    auto* csv = command.add_flag_callback("--csv", [&format] { format = OutputFormat::Csv; }, "Print CSV.");
+    auto* json = command.add_flag_callback(
+        "--json", [&format] { format = OutputFormat::Json; }, jsonHelp);
+    auto* csv = command.add_flag_callback(
+        "--csv", [&format] { format = OutputFormat::Csv; }, "Print CSV.");
     json->excludes(csv);
 }
 
-} // namespace
-
-int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-    std::ostream& err, const std::filesystem::path& programFolder)
+int runCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+    const std::filesystem::path& programFolder)
 {
     CLI::App app("Estimates how likely it is that one person wrote both of two texts, and ranks, "
                  "compares and evaluates many texts at once.",
@@ -132,13 +171,16 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
                 "installed one, the first that holds it).")
             ->type_name("DIR");
     };
-    auto addThreads = [](CLI::App& command, int& threads) {
-        command.add_option("-j,--jobs", threads, "Threads to use (default: the machine's cores).")
-            ->type_name("N")
-            ->check(CLI::PositiveNumber);
+    // Whole numbers are taken as text and checked after parsing, so that a wrong one gets a plain
+    // message; only one command runs, so the commands share the texts.
+    std::optional<std::string> threadsText;
+    std::optional<std::string> topText;
+    std::optional<std::string> piecesText;
+    auto addThreads = [&threadsText](CLI::App& command) {
+        command.add_option("-j,--jobs", threadsText, "Threads to use (default: the machine's cores).")->type_name("N");
     };
-    auto addPieces = [](CLI::App& command, int& words) {
-        command.add_option("--chunks", words, piecesText)->type_name("WORDS")->check(CLI::PositiveNumber);
+    auto addPieces = [&piecesText](CLI::App& command) {
+        command.add_option("--chunks", piecesText, piecesHelp)->type_name("WORDS");
     };
 
     CompareOptions compareOptions;
@@ -149,10 +191,10 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     compareCommand->add_flag("--json", compareOptions.json,
         "Print one JSON object with the percentage, the score, every score term and the values measured "
         "in each text.");
-    compareCommand->add_flag("--explain", compareOptions.explain,
-        "After the percentage, list the terms that moved it, largest first.");
+    compareCommand->add_flag(
+        "--explain", compareOptions.explain, "After the percentage, list the terms that moved it, largest first.");
     addData(*compareCommand);
-    addPieces(*compareCommand, compareOptions.pieceWords);
+    addPieces(*compareCommand);
 
     RankOptions rankOptions;
     std::string sampleFolder;
@@ -162,18 +204,19 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     rankCommand->add_option("QUESTIONED", rankOptions.questioned, "The questioned text (- for standard input).")
         ->required()
         ->type_name("FILE");
-    auto* samplesOption = rankCommand->add_option("--samples", sampleFolder,
-        "A sample folder as the window keeps it (its \"Template\" folder): every *.tqd file is a "
-        "candidate, named as the sample list shows it.")->type_name("FOLDER");
+    auto* samplesOption
+        = rankCommand
+              ->add_option("--samples", sampleFolder,
+                  "A sample folder as the window keeps it (its \"Template\" folder): every *.tqd file is a "
+                  "candidate, named as the sample list shows it.")
+              ->type_name("FOLDER");
     auto* filesOption = rankCommand->add_option("FILE", rankOptions.files, "Candidate texts.")->type_name("FILE");
     samplesOption->excludes(filesOption);
-    rankCommand->add_option("--top", rankOptions.top, "Show only the first K candidates.")
-        ->type_name("K")
-        ->check(CLI::PositiveNumber);
+    rankCommand->add_option("--top", topText, "Show only the first K candidates.")->type_name("K");
     addFormatFlags(*rankCommand, rankOptions.format,
         "Print JSON Lines: one object per candidate with its percentage and the 26 score terms.");
-    addPieces(*rankCommand, rankOptions.pieceWords);
-    addThreads(*rankCommand, rankOptions.threads);
+    addPieces(*rankCommand);
+    addThreads(*rankCommand);
     addData(*rankCommand);
 
     MatrixOptions matrixOptions;
@@ -183,13 +226,17 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         "hold the comparison with the text listed earlier as the first). A text that cannot be read or is "
         "refused is reported once and left out.");
     auto* matrixFiles = matrixCommand->add_option("FILE", matrixOptions.files, "The texts.")->type_name("FILE");
-    auto* listOption = matrixCommand->add_option("--list", listFile,
-        "A file naming the texts, one a line (relative to its folder; blank lines and lines starting "
-        "with # are skipped).")->type_name("LISTFILE");
+    auto* listOption
+        = matrixCommand
+              ->add_option("--list", listFile,
+                  "A file naming the texts, one a line (relative to its folder; blank lines and lines starting "
+                  "with # are skipped).")
+              ->type_name("LISTFILE");
     listOption->excludes(matrixFiles);
-    matrixCommand->add_flag_callback("--json", [&matrixOptions] { matrixOptions.format = OutputFormat::Json; },
+    matrixCommand->add_flag_callback(
+        "--json", [&matrixOptions] { matrixOptions.format = OutputFormat::Json; },
         "Print JSON Lines, one object per pair with its percentage and the 26 score terms.");
-    addThreads(*matrixCommand, matrixOptions.threads);
+    addThreads(*matrixCommand);
     addData(*matrixCommand);
 
     EvaluateOptions evaluateOptions;
@@ -202,25 +249,32 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         "from different-author problems: the number of problems and refusals, AUC, c@1 and accuracy at "
         "the threshold of 50, and the threshold that would maximise accuracy. A refused problem counts "
         "as no answer (a score of 0.5).");
-    auto* panOption = evaluateCommand->add_option("--pan", panFolder,
-        "A folder of problems in the PAN layout: one folder per problem holding known*.txt and "
-        "unknown.txt, and truth.txt with one line \"PROBLEM Y\" or \"PROBLEM N\" each. A problem's "
-        "percentage is the mean over its known texts.")->type_name("FOLDER");
-    auto* pairsOption = evaluateCommand->add_option("--pairs", pairsFile,
-        "A CSV file with a header naming the columns first, second and label (Y or N); file names are "
-        "relative to its folder.")->type_name("CSV");
+    auto* panOption
+        = evaluateCommand
+              ->add_option("--pan", panFolder,
+                  "A folder of problems in the PAN layout: one folder per problem holding known*.txt and "
+                  "unknown.txt, and truth.txt with one line \"PROBLEM Y\" or \"PROBLEM N\" each. A problem's "
+                  "percentage is the mean over its known texts.")
+              ->type_name("FOLDER");
+    auto* pairsOption
+        = evaluateCommand
+              ->add_option("--pairs", pairsFile,
+                  "A CSV file with a header naming the columns first, second and label (Y or N); file names are "
+                  "relative to its folder.")
+              ->type_name("CSV");
     panOption->excludes(pairsOption);
     evaluateCommand->add_option("--scores", scoresFile, "Write each problem's percentage and score to a CSV file.")
         ->type_name("FILE");
     evaluateCommand->add_option("--roc", rocFile, "Draw the ROC curve, with the AUC in its title, as SVG.")
         ->type_name("FILE.svg");
-    addPieces(*evaluateCommand, evaluateOptions.pieceWords);
-    addThreads(*evaluateCommand, evaluateOptions.threads);
+    addPieces(*evaluateCommand);
+    addThreads(*evaluateCommand);
     addData(*evaluateCommand);
 
     try {
         if (!arguments.empty() && !arguments[0].starts_with("-")
-            && app.get_subcommands([&](const CLI::App* command) { return command->get_name() == arguments[0]; }).empty())
+            && app.get_subcommands([&](const CLI::App* command) { return command->get_name() == arguments[0]; })
+                   .empty())
             throw BadUsage("unknown command " + arguments[0]);
         try {
             std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -234,6 +288,12 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         } catch (const CLI::ParseError& error) {
             throw BadUsage(error.what());
         }
+
+        const int threads = threadsText ? wholeNumber(*threadsText, "-j") : 0;
+        const int pieceWords = piecesText ? wholeNumber(*piecesText, "--chunks") : 0;
+        compareOptions.pieceWords = rankOptions.pieceWords = evaluateOptions.pieceWords = pieceWords;
+        rankOptions.threads = matrixOptions.threads = evaluateOptions.threads = threads;
+        rankOptions.top = topText ? wholeNumber(*topText, "--top") : 0;
 
         const Streams streams{in, out, err, &err == &std::cerr && ::isatty(STDERR_FILENO) == 1};
         const Analyzer analyzer;
@@ -276,6 +336,26 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         err << "error: " << error.what() << '\n';
         return ReadError;
     }
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+    const std::filesystem::path& programFolder)
+{
+    const int status = runCommand(arguments, in, out, err, programFolder);
+    // Output that did not reach its file is a failure, whatever the command found.
+    out.flush();
+    if (!out) {
+        const auto* buffer = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
+        err << "error: cannot write to standard output"
+            << (buffer && buffer->error() != 0 ? std::string(": ") + std::strerror(buffer->error()) : std::string())
+            << '\n';
+        err.flush();
+        return ReadError;
+    }
+    err.flush();
+    return !err && status == Success ? ReadError : status;
 }
 
 } // namespace quendry::cli

@@ -2,11 +2,12 @@
 #include "cli/ManyTexts.h"
 #include "cli/Metrics.h"
 #include "cli/TextFiles.h"
+#include "files/SafeFile.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <ostream>
 #include <set>
@@ -59,7 +60,8 @@ std::vector<std::string> words(const std::string& line)
 
 std::optional<bool> parseLabel(std::string label)
 {
-    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(
+        label.begin(), label.end(), label.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (label == "y" || label == "1" || label == "yes" || label == "true")
         return true;
     if (label == "n" || label == "0" || label == "no" || label == "false")
@@ -73,7 +75,7 @@ std::vector<Problem> panProblems(const fs::path& folder)
     if (!fs::is_directory(folder, error))
         throw CannotRead("cannot read " + folder.string() + ": it is not a folder");
     const fs::path truthPath = folder / "truth.txt";
-    const std::vector<std::string> truth = lines(readFileBytes(truthPath));
+    const std::vector<std::string> truth = lines(readFileBytes(truthPath, maxListFileBytes));
 
     std::map<std::string, bool> labels;
     for (std::size_t i = 0; i < truth.size(); ++i) {
@@ -104,7 +106,8 @@ std::vector<Problem> panProblems(const fs::path& folder)
     for (const auto& [name, sameAuthor] : labels) {
         const fs::path problemFolder = folder / name;
         if (!folders.contains(name))
-            throw CannotRead(truthPath.string() + " lists " + name + ", but there is no folder " + problemFolder.string());
+            throw CannotRead(
+                truthPath.string() + " lists " + name + ", but there is no folder " + problemFolder.string());
         Problem problem{name, sameAuthor, (problemFolder / "unknown.txt").string(), {}};
         for (const fs::directory_entry& entry : fs::directory_iterator(problemFolder, error)) {
             const std::string file = entry.path().filename().string();
@@ -156,7 +159,7 @@ std::optional<std::vector<std::string>> csvFields(const std::string& line)
 
 std::vector<Problem> pairProblems(const std::string& csvPath)
 {
-    const std::vector<std::string> rows = lines(readFileBytes(csvPath));
+    const std::vector<std::string> rows = lines(readFileBytes(csvPath, maxListFileBytes));
     const fs::path base = fs::path(csvPath).parent_path();
     std::map<std::string, std::size_t> columns;
     std::vector<Problem> problems;
@@ -190,6 +193,8 @@ std::vector<Problem> pairProblems(const std::string& csvPath)
         const std::string second = (*fields)[columns["second"]];
         if (first.empty() || second.empty())
             throw CannotRead(where + "a file name is empty");
+        if (first == "-" || second == "-")
+            throw CannotRead(where + "- (standard input) cannot be named in a pairs file; name the file");
         // The first text is the questioned one, as the unknown text of a PAN problem.
         problems.push_back({first + " vs " + second, *label, resolve(first), {resolve(second)}});
     }
@@ -209,28 +214,108 @@ std::string fixed(double value, int digits)
 
 void writeFile(const std::string& path, const std::string& content)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-    file.close();
-    if (!file)
-        throw CannotRead("cannot write " + path);
+    if (auto error = writeFileSafely(path, content))
+        throw CannotRead(*error);
 }
+
+// Refuses, before any text is read, to write the scores or the curve over a file the evaluation
+// reads, over each other, or where no file can be written.
+void checkOutputs(const EvaluateOptions& options, const std::vector<Problem>& problems)
+{
+    std::vector<std::pair<const char*, std::string>> outputs;
+    if (options.scoresFile)
+        outputs.emplace_back("--scores", *options.scoresFile);
+    if (options.rocFile)
+        outputs.emplace_back("--roc", *options.rocFile);
+    if (outputs.empty())
+        return;
+    std::set<std::string> inputs;
+    if (options.pairsFile)
+        inputs.insert(*options.pairsFile);
+    else
+        inputs.insert((*options.panFolder / "truth.txt").string());
+    for (const Problem& problem : problems) {
+        inputs.insert(problem.unknownPath);
+        inputs.insert(problem.knownPaths.begin(), problem.knownPaths.end());
+    }
+    auto same = [](const fs::path& a, const fs::path& b) {
+        std::error_code error;
+        return a == b || fs::equivalent(a, b, error);
+    };
+    for (const auto& [option, file] : outputs) {
+        if (auto why = whyNotWritable(file))
+            throw CannotRead(*why);
+        if (!fs::exists(file))
+            continue;
+        for (const std::string& input : inputs)
+            if (same(file, input))
+                throw CannotRead(std::string(option) + " names " + file
+                    + ", which the evaluation reads; it is not written over. Name another file.");
+    }
+    if (outputs.size() == 2 && same(outputs[0].second, outputs[1].second))
+        throw CannotRead("--scores and --roc name the same file, " + outputs[0].second + "; name two files");
+}
+
+// A text that several problems share is read and prepared once; one that a single problem uses is
+// prepared when that problem is scored, so that a large corpus is not held in memory at once.
+class PreparedTexts {
+public:
+    PreparedTexts(const std::vector<Problem>& problems, const TextScorer& scorer, int threads, std::istream& in)
+        : m_scorer(scorer)
+        , m_in(in)
+    {
+        std::map<std::string, int> uses;
+        for (const Problem& problem : problems) {
+            ++uses[problem.unknownPath];
+            for (const std::string& known : problem.knownPaths)
+                ++uses[known];
+        }
+        std::vector<std::string> shared;
+        for (const auto& [path, count] : uses)
+            if (count > 1)
+                shared.push_back(path);
+        std::vector<std::shared_ptr<const PreparedText>> prepared(shared.size());
+        parallelFor(shared.size(), threads, [&](std::size_t i) { prepared[i] = prepare(shared[i]); });
+        for (std::size_t i = 0; i < shared.size(); ++i)
+            m_shared.emplace(std::move(shared[i]), std::move(prepared[i]));
+    }
+
+    std::shared_ptr<const PreparedText> get(const std::string& path) const
+    {
+        if (const auto found = m_shared.find(path); found != m_shared.end())
+            return found->second;
+        return prepare(path);
+    }
+
+private:
+    std::shared_ptr<const PreparedText> prepare(const std::string& path) const
+    {
+        return std::make_shared<const PreparedText>(m_scorer.prepare(readTextFile(path, m_in)));
+    }
+
+    const TextScorer& m_scorer;
+    std::istream& m_in;
+    std::map<std::string, std::shared_ptr<const PreparedText>> m_shared;
+};
 
 } // namespace
 
 int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dictionary& dictionary, Streams streams)
 {
-    const std::vector<Problem> problems = options.panFolder ? panProblems(*options.panFolder) : pairProblems(*options.pairsFile);
+    const std::vector<Problem> problems
+        = options.panFolder ? panProblems(*options.panFolder) : pairProblems(*options.pairsFile);
+    checkOutputs(options, problems);
     const TextScorer scorer(analyzer, dictionary, options.pieceWords);
+    const PreparedTexts texts(problems, scorer, options.threads, streams.in);
 
     std::vector<ScoredProblem> scored(problems.size());
     std::vector<std::string> refusals(problems.size());
     parallelFor(problems.size(), options.threads, [&](std::size_t i) {
         const Problem& problem = problems[i];
-        const PreparedText unknown = scorer.prepare(readTextFile(problem.unknownPath, streams.in));
+        const std::shared_ptr<const PreparedText> unknown = texts.get(problem.unknownPath);
         std::vector<double> percents;
         for (const std::string& knownPath : problem.knownPaths) {
-            const TextScore score = scorer.score(unknown, scorer.prepare(readTextFile(knownPath, streams.in)));
+            const TextScore score = scorer.score(*unknown, *texts.get(knownPath));
             if (score.refusal)
                 refusals[i] = score.refusal->message();
             else
@@ -239,7 +324,8 @@ int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dic
         scored[i].name = problem.name;
         scored[i].sameAuthor = problem.sameAuthor;
         if (!percents.empty())
-            scored[i].percent = std::accumulate(percents.begin(), percents.end(), 0.0) / static_cast<double>(percents.size());
+            scored[i].percent
+                = std::accumulate(percents.begin(), percents.end(), 0.0) / static_cast<double>(percents.size());
     });
 
     const Evaluation result = evaluate(scored);
@@ -259,7 +345,7 @@ int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dic
 
     streams.out << "Problems:        " << result.problems << '\n'
                 << "Refusals:        " << result.refusals << '\n'
-                << "AUC:             " << fixed(result.auc, 3) << '\n'
+                << "AUC:             " << (result.auc ? fixed(*result.auc, 3) : "undefined (only one class)") << '\n'
                 << "c@1:             " << fixed(result.cAt1, 3) << '\n'
                 << "Accuracy at 50:  " << fixed(result.accuracy, 3) << '\n'
                 << "Best threshold:  " << formatPercent(result.bestThreshold) << " (accuracy "

@@ -1,10 +1,13 @@
 #include "cli/CommandLine.h"
+#include "cli/StandardOutput.h"
 #include "files/DataFolder.h"
 
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,12 +25,15 @@ std::filesystem::path programFolder(const char* argv0)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // The results go through a buffer that keeps why a write failed; the exit status tells it.
+    quendry::cli::DescriptorOutput standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
         const auto dataFolder = quendry::shippedFileFolder(programFolder(argv[0]),
             quendry::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
             quendry::installedDataFromProgram());
-        return quendry::cli::runCommandLine(arguments, std::cin, std::cout, std::cerr, dataFolder);
+        return quendry::cli::runCommandLine(arguments, std::cin, out, std::cerr, dataFolder);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return quendry::cli::ReadError;
