@@ -60,13 +60,20 @@ bool holdsAWord(std::string_view text)
     return false;
 }
 
-Dictionary loadDictionary(const std::optional<std::string>& dataFolder, const std::filesystem::path& programFolder)
+Dictionary loadDictionary(const std::optional<std::string>& dataFolder, const std::filesystem::path& programFolder,
+    const std::vector<std::filesystem::path>& searched)
 {
     const std::filesystem::path dictionaryPath
         = (dataFolder ? std::filesystem::path(*dataFolder) : programFolder) / "Dct.txt";
     std::error_code error;
-    if (!std::filesystem::exists(dictionaryPath, error))
-        throw CannotRead("cannot find the dictionary " + dictionaryPath.string());
+    if (!std::filesystem::exists(dictionaryPath, error)) {
+        if (dataFolder || searched.size() < 2)
+            throw CannotRead("cannot find the dictionary " + dictionaryPath.string());
+        std::string folders;
+        for (std::size_t i = 0; i < searched.size(); ++i)
+            folders += (i == 0 ? "" : i + 1 == searched.size() ? " or " : ", ") + searched[i].string();
+        throw CannotRead("cannot find the dictionary Dct.txt in " + folders);
+    }
     Dictionary dictionary = Dictionary::fromText(readFileBytes(dictionaryPath, maxDictionaryBytes));
     if (!holdsAWord(dictionary.tables().text))
         throw CannotRead("the dictionary " + dictionaryPath.string() + " cannot be used: Dct.txt holds no words");
@@ -154,7 +161,7 @@ void addFormatFlags(CLI::App& command, OutputFormat& format, const char* jsonHel
 }
 
 int runCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
-    const std::filesystem::path& programFolder)
+    const std::filesystem::path& programFolder, const std::vector<std::filesystem::path>& searched)
 {
     CLI::App app("Estimates how likely it is that one person wrote both of two texts, and ranks, "
                  "compares and evaluates many texts at once.",
@@ -298,7 +305,7 @@ int runCommand(const std::vector<std::string>& arguments, std::istream& in, std:
         const Streams streams{in, out, err, &err == &std::cerr && ::isatty(STDERR_FILENO) == 1};
         const Analyzer analyzer;
         if (compareCommand->parsed())
-            return compare(compareOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
+            return compare(compareOptions, analyzer, loadDictionary(dataFolder, programFolder, searched), streams);
         if (rankCommand->parsed()) {
             if (samplesOption->count() > 0)
                 rankOptions.sampleFolder = sampleFolder;
@@ -306,7 +313,7 @@ int runCommand(const std::vector<std::string>& arguments, std::istream& in, std:
                 throw BadUsage("rank needs candidates: --samples FOLDER or FILE...");
             if (std::find(rankOptions.files.begin(), rankOptions.files.end(), "-") != rankOptions.files.end())
                 throw BadUsage("only the questioned text can come from standard input");
-            return rank(rankOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
+            return rank(rankOptions, analyzer, loadDictionary(dataFolder, programFolder, searched), streams);
         }
         if (matrixCommand->parsed()) {
             if (listOption->count() > 0)
@@ -315,7 +322,7 @@ int runCommand(const std::vector<std::string>& arguments, std::istream& in, std:
                 throw BadUsage("matrix needs two texts or more, or --list LISTFILE");
             if (std::count(matrixOptions.files.begin(), matrixOptions.files.end(), "-") > 1)
                 throw BadUsage("only one of the texts can come from standard input");
-            return matrix(matrixOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
+            return matrix(matrixOptions, analyzer, loadDictionary(dataFolder, programFolder, searched), streams);
         }
         if (panOption->count() > 0)
             evaluateOptions.panFolder = panFolder;
@@ -327,7 +334,7 @@ int runCommand(const std::vector<std::string>& arguments, std::istream& in, std:
             evaluateOptions.scoresFile = scoresFile;
         if (!rocFile.empty())
             evaluateOptions.rocFile = rocFile;
-        return evaluate(evaluateOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
+        return evaluate(evaluateOptions, analyzer, loadDictionary(dataFolder, programFolder, searched), streams);
     } catch (const BadUsage& error) {
         err << "error: " << error.what() << "\n"
             << "Try 'quendry-cli --help'.\n";
@@ -341,9 +348,9 @@ int runCommand(const std::vector<std::string>& arguments, std::istream& in, std:
 } // namespace
 
 int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
-    const std::filesystem::path& programFolder)
+    const std::filesystem::path& programFolder, const std::vector<std::filesystem::path>& searched)
 {
-    const int status = runCommand(arguments, in, out, err, programFolder);
+    const int status = runCommand(arguments, in, out, err, programFolder, searched);
     // Output that did not reach its file is a failure, whatever the command found.
     out.flush();
     if (!out) {

@@ -30,10 +30,11 @@ int main(int argc, char** argv)
     std::ostream out(&standardOutput);
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        const auto dataFolder = quendry::shippedFileFolder(programFolder(argv[0]),
-            quendry::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-            quendry::installedDataFromProgram());
-        return quendry::cli::runCommandLine(arguments, std::cin, out, std::cerr, dataFolder);
+        const auto program = programFolder(argv[0]);
+        const auto user = quendry::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        const auto dataFolder = quendry::shippedFileFolder(program, user, quendry::installedDataFromProgram());
+        return quendry::cli::runCommandLine(arguments, std::cin, out, std::cerr, dataFolder,
+            quendry::shippedFileFolders(program, user, quendry::installedDataFromProgram()));
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return quendry::cli::ReadError;

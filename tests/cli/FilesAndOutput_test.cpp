@@ -347,5 +347,18 @@ TEST_F(FilesAndOutputTest, aDictionaryWithoutWordsIsSaidToBeOne)
     }
 }
 
+// A missing dictionary is reported with every folder that was searched, not the last one only.
+TEST_F(FilesAndOutputTest, aMissingDictionaryNamesTheFoldersSearched)
+{
+    fs::remove(path("Dct.txt"));
+    std::istringstream in;
+    const std::vector<fs::path> searched{m_folder, "/home/ann/.local/share/Quendry/Quendry", "/usr/share/quendry"};
+    EXPECT_EQ(runCommandLine({"compare", path("first.txt"), path("second.txt")}, in, m_out, m_err, m_folder, searched),
+        ReadError);
+    EXPECT_EQ(m_err.str(),
+        "error: cannot find the dictionary Dct.txt in " + m_folder.string()
+            + ", /home/ann/.local/share/Quendry/Quendry or /usr/share/quendry\n");
+}
+
 } // namespace
 } // namespace quendry::cli
