@@ -21,6 +21,15 @@ std::string readFileBytes(const fs::path& path, std::size_t limit)
 
 namespace {
 
+// A text, read as the window reads a file into a pane: no more than a pane takes.
+std::string textBytes(const fs::path& path)
+{
+    std::string bytes;
+    if (auto error = readFileSafely(path, maxPaneFileBytes, bytes, paneFileTooLarge))
+        throw CannotRead(*error);
+    return bytes;
+}
+
 std::string streamBytes(std::istream& in, std::size_t limit)
 {
     std::string bytes;
@@ -32,7 +41,7 @@ std::string streamBytes(std::istream& in, std::size_t limit)
     if (in.bad())
         throw CannotRead("cannot read standard input");
     if (bytes.size() > limit)
-        throw CannotRead("cannot read standard input: it is too large (the limit is " + byteLimitText(limit) + ")");
+        throw CannotRead("cannot read standard input: " + std::string(paneFileTooLarge));
     return bytes;
 }
 
@@ -50,7 +59,7 @@ std::string readTextFile(const std::string& name, std::istream& in)
 {
     if (name == "-")
         return engineText(streamBytes(in, maxPaneFileBytes), "standard input");
-    return engineText(readFileBytes(name, maxPaneFileBytes), name);
+    return engineText(textBytes(name), name);
 }
 
 std::vector<NamedFile> sampleFolderFiles(const fs::path& folder)
@@ -70,7 +79,7 @@ std::vector<NamedFile> sampleFolderFiles(const fs::path& folder)
 
 std::string readSampleFile(const fs::path& path)
 {
-    return engineText(readFileBytes(path, maxPaneFileBytes), path.string());
+    return engineText(textBytes(path), path.string());
 }
 
 std::vector<std::string> readListFile(const std::string& name)

@@ -147,7 +147,7 @@ bool looksBinary(std::u16string_view text)
 std::optional<std::string> sampleEngineText(std::string_view bytes, std::string& problem)
 {
     if (bytes.size() > maxPaneFileBytes) {
-        problem = "it is too large to put into a pane (the limit is 10 MB)";
+        problem = paneFileTooLarge;
         return std::nullopt;
     }
     if (RtfParser::isRtf(bytes))

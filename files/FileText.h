@@ -49,6 +49,10 @@ inline std::string fileEngineText(std::string_view bytes)
 // Files larger than this are not put into a pane.
 inline constexpr std::size_t maxPaneFileBytes = 10 * 1024 * 1024;
 
+// Why a file larger than maxPaneFileBytes is not put into a pane, as the window and the
+// command-line tool both say it.
+inline constexpr std::string_view paneFileTooLarge = "it is too large to put into a pane (the limit is 10 MB)";
+
 // The text of a sample file as the analysis reads it once the file is put into a pane, or why the
 // window would not put it there: too large, or binary data. `problem` gets the reason.
 std::optional<std::string> sampleEngineText(std::string_view bytes, std::string& problem);

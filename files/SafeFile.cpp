@@ -187,11 +187,14 @@ std::optional<std::string> writeFileSafely(const fs::path& path, std::string_vie
     return std::nullopt;
 }
 
-std::optional<std::string> readFileSafely(const fs::path& path, std::size_t limit, std::string& bytes)
+std::optional<std::string> readFileSafely(
+    const fs::path& path, std::size_t limit, std::string& bytes, std::string_view tooLargeReason)
 {
     bytes.clear();
     const std::string cannot = "cannot read " + path.string() + ": ";
-    const std::string tooLarge = cannot + "it is too large (the limit is " + byteLimitText(limit) + ")";
+    const std::string tooLarge = cannot
+        + (tooLargeReason.empty() ? "it is too large (the limit is " + byteLimitText(limit) + ")"
+                                  : std::string(tooLargeReason));
     struct stat before { };
     if (::stat(path.c_str(), &before) != 0)
         return cannot + reason(errno);

@@ -37,9 +37,11 @@ std::optional<std::string> whyNotWritable(const std::filesystem::path& path);
 
 // Reads the file at `path` into `bytes`, refusing a file of more than `limit` bytes without
 // reading it (its size is known before a byte is read; a file that grows while it is read is cut
-// at limit + 1 bytes and refused): "cannot read P: it is too large (the limit is 10 MB)". A folder,
-// FIFO or device is refused without being opened.
-std::optional<std::string> readFileSafely(const std::filesystem::path& path, std::size_t limit, std::string& bytes);
+// at limit + 1 bytes and refused): "cannot read P: it is too large (the limit is 10 MB)", or
+// "cannot read P: " followed by `tooLarge` when given. A folder, FIFO or device is refused without
+// being opened.
+std::optional<std::string> readFileSafely(
+    const std::filesystem::path& path, std::size_t limit, std::string& bytes, std::string_view tooLarge = {});
 
 // The limit as a reader of the messages above reads it: "10 MB", "256 MB", "64 KB", "100 bytes".
 std::string byteLimitText(std::size_t limit);

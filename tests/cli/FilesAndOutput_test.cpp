@@ -169,7 +169,7 @@ TEST_F(FilesAndOutputTest, everyCommandReadsAFileAsTheWindowDoes)
             const char* says;
         } refused[] = {
             {path("binary.txt"), "it is not a text file: it holds binary data"},
-            {path("sparse.txt"), "it is too large (the limit is 10 MB)"},
+            {path("sparse.txt"), "it is too large to put into a pane (the limit is 10 MB)"},
             {"/dev/zero", "it is a device, not a regular file"},
             {path("pipe.txt"), "it is a FIFO (named pipe), not a regular file"},
             {m_folder.string(), "it is a folder"},
@@ -185,7 +185,8 @@ TEST_F(FilesAndOutputTest, everyCommandReadsAFileAsTheWindowDoes)
 TEST_F(FilesAndOutputTest, standardInputHasTheSameLimitAndIsNeverNamedInAFile)
 {
     EXPECT_EQ(run({"compare", "-", path("second.txt")}, std::string(10 * 1024 * 1024 + 1, 'a')), ReadError);
-    EXPECT_NE(m_err.str().find("cannot read standard input: it is too large (the limit is 10 MB)"), std::string::npos)
+    EXPECT_NE(m_err.str().find("cannot read standard input: it is too large to put into a pane (the limit is 10 MB)"),
+        std::string::npos)
         << m_err.str();
 
     write("list.txt", "first.txt\n-\n");
