@@ -11,6 +11,7 @@
 #include <numeric>
 #include <ostream>
 #include <set>
+#include <tuple>
 
 namespace quendry::cli {
 namespace {
@@ -308,9 +309,24 @@ int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dic
     const TextScorer scorer(analyzer, dictionary, options.pieceWords);
     const PreparedTexts texts(problems, scorer, options.threads, streams.in);
 
+    // Problems that compare the same texts have the same outcome: each distinct one is scored once
+    // (a pairs file of a million rows over a few hundred texts repeats most of its pairs).
+    std::vector<std::size_t> order(problems.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    auto textsOf = [&](std::size_t i) { return std::tie(problems[i].unknownPath, problems[i].knownPaths); };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return textsOf(a) < textsOf(b); });
+    std::vector<std::size_t> distinct;
+    std::vector<std::size_t> scoredAs(problems.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k == 0 || textsOf(order[k]) != textsOf(order[k - 1]))
+            distinct.push_back(order[k]);
+        scoredAs[order[k]] = distinct.back();
+    }
+
     std::vector<ScoredProblem> scored(problems.size());
     std::vector<std::string> refusals(problems.size());
-    parallelFor(problems.size(), options.threads, [&](std::size_t i) {
+    parallelFor(distinct.size(), options.threads, [&](std::size_t d) {
+        const std::size_t i = distinct[d];
         const Problem& problem = problems[i];
         const std::shared_ptr<const PreparedText> unknown = texts.get(problem.unknownPath);
         std::vector<double> percents;
@@ -321,12 +337,17 @@ int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dic
             else
                 percents.push_back(score.percent);
         }
-        scored[i].name = problem.name;
-        scored[i].sameAuthor = problem.sameAuthor;
         if (!percents.empty())
             scored[i].percent
                 = std::accumulate(percents.begin(), percents.end(), 0.0) / static_cast<double>(percents.size());
     });
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        scored[i].percent = scored[scoredAs[i]].percent;
+        if (scoredAs[i] != i)
+            refusals[i] = refusals[scoredAs[i]];
+        scored[i].name = problems[i].name;
+        scored[i].sameAuthor = problems[i].sameAuthor;
+    }
 
     const Evaluation result = evaluate(scored);
     if (options.scoresFile) {
