@@ -119,20 +119,27 @@ std::optional<std::string> whyNotWritable(const fs::path& path)
             return cannot + "the folder " + parent.string() + " cannot be used: " + reason(errno);
         if (!S_ISDIR(folder.st_mode))
             return cannot + parent.string() + " is not a folder";
+        if (::access(parent.c_str(), W_OK) != 0)
+            return cannot + reason(errno);
         return std::nullopt;
     }
     if (!S_ISLNK(link.st_mode)) {
         if (const auto what = notRegular(link.st_mode))
             return cannot + "it is " + *what;
-        return std::nullopt;
+        // A file its owner made read-only is not replaced behind that.
+        if (::access(path.c_str(), W_OK) != 0)
+            return cannot + reason(errno);
+    } else {
+        // A link is replaced, not followed; but one that leads to something other than a file
+        // was not made to be written over.
+        struct stat target { };
+        if (::stat(path.c_str(), &target) == 0)
+            if (const auto what = notRegular(target.st_mode))
+                return cannot + "it is a link to " + *what;
     }
-    // A link is replaced, not followed; but one that leads to something other than a file was
-    // not made to be written over.
-    struct stat target { };
-    if (::stat(path.c_str(), &target) != 0)
-        return std::nullopt;
-    if (const auto what = notRegular(target.st_mode))
-        return cannot + "it is a link to " + *what;
+    // The new file is made in the folder, which must take it.
+    if (::access(folderOf(path).c_str(), W_OK) != 0)
+        return cannot + reason(errno);
     return std::nullopt;
 }
 

@@ -31,7 +31,8 @@ namespace quendry {
 std::optional<std::string> writeFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
 // Why writeFileSafely would refuse `path` before writing anything: it is a folder, a FIFO, a
-// device or a link to one, or its folder does not exist. Nothing when it may be written. A
+// device or a link to one, a file the user may not write, or its folder does not exist or may not
+// be written. Nothing when it may be written. A
 // program checks this before long work whose result goes to that file.
 std::optional<std::string> whyNotWritable(const std::filesystem::path& path);
 
