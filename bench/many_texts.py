@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Times quendry-cli on many texts: rank one text against 1,000 samples, a matrix of 200 texts
-with two threads, and an evaluation of 500 problems, all of texts of about 5 KB cut from the
-public-domain novels. Prints each run's best wall time of three and its peak memory.
+with two threads, an evaluation of 500 problems and one of a million pairs of 50 texts, all of
+texts of about 5 KB cut from the public-domain novels, and a 5 MB text compared in pieces of one
+word. Prints each run's best wall time of three and its peak memory.
 
     bench/many_texts.py build-release/bin/quendry-cli [CORPUS_FOLDER]
 
@@ -35,8 +36,9 @@ def pieces(corpus, size, count):
     return result
 
 
-def run(arguments):
-    """Best wall time of three runs, and the largest peak memory, of one command."""
+def run(arguments, statuses=(0,)):
+    """Best wall time of three runs, and the largest peak memory, of one command that must end
+    with one of the statuses."""
     best = None
     peak = 0
     for _ in range(3):
@@ -48,7 +50,7 @@ def run(arguments):
             os.execv(arguments[0], arguments)
         _, status, usage = os.wait4(pid, 0)
         elapsed = time.perf_counter() - start
-        if os.waitstatus_to_exitcode(status) != 0:
+        if os.waitstatus_to_exitcode(status) not in statuses:
             sys.exit(f"failed: {' '.join(arguments)}")
         best = elapsed if best is None else min(best, elapsed)
         peak = max(peak, usage.ru_maxrss)
@@ -78,6 +80,16 @@ def main():
             (root / f"p{b}.txt").write_bytes(texts[b].encode("utf-8"))
             lines.append(f"p{a}.txt,p{b}.txt,{'Y' if i % 2 else 'N'}")
         (root / "pairs.csv").write_text("\n".join(lines) + "\n")
+        # A million rows over 50 texts: each text is read and profiled once, and the AUC is found
+        # by sorting.
+        million = ["first,second,label"]
+        for i in range(1_000_000):
+            million.append(f"m{i % 50:03}.txt,m{(7 * i + 3) % 50:03}.txt,{'Y' if (i * 13) % 3 else 'N'}")
+        (root / "million.csv").write_text("\n".join(million) + "\n")
+        # 5 MB of prose in pieces of one word: only the pieces compared are profiled. Pieces of a
+        # word or two are too small, so the comparison ends refused (status 3).
+        novel = "".join(texts)
+        (root / "long.txt").write_bytes((novel * (5_000_000 // len(novel) + 1))[:5_000_000].encode("utf-8"))
 
         cases = [
             ("rank 1 text against 1,000 samples (files read)",
@@ -85,11 +97,14 @@ def main():
             ("rank, one thread", [cli, "rank", "-j", "1", str(root / "questioned.txt"), "--samples", str(root / "Template")]),
             ("matrix of 200 texts (19,900 pairs), -j 2", [cli, "matrix", "-j", "2", "--list", str(root / "list.txt")]),
             ("evaluate 500 pairs", [cli, "evaluate", "--pairs", str(root / "pairs.csv")]),
+            ("evaluate 1,000,000 pairs of 50 texts", [cli, "evaluate", "--pairs", str(root / "million.csv")]),
+            ("compare --chunks 1, a 5 MB text", [cli, "compare", "--chunks", "1", str(root / "long.txt"),
+                                                  str(root / "m000.txt")], (3,)),
         ]
         print("| Run | Wall time, best of 3 | Peak memory |")
         print("|---|---|---|")
-        for name, arguments in cases:
-            seconds, megabytes = run(arguments)
+        for name, arguments, *statuses in cases:
+            seconds, megabytes = run(arguments, *statuses)
             print(f"| {name} | {seconds:.2f} s | {megabytes:.0f} MB |")
 
 

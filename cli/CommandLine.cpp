@@ -6,12 +6,14 @@
 #include "cli/CompareCommand.h"
 #include "cli/ManyTexts.h"
 #include "cli/ScoreJson.h"
+#include "cli/StandardOutput.h"
 #include "cli/TextFiles.h"
 #include "quendry/Version.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -24,7 +26,7 @@ constexpr const char* exitStatusText = R"(Exit status: 0 with a result, 1 when a
 must be, 2 for a usage error, 3 when a text is refused (too small, or too few
 English words).)";
 
-constexpr const char* piecesText = "Compare the texts in pieces of about WORDS words, cut at sentence ends: every "
+constexpr const char* piecesHelp = "Compare the texts in pieces of about WORDS words, cut at sentence ends: every "
                                    "piece of one with every piece of the other, at most 100 pairs spread evenly; "
                                    "the result is the median percentage, with the lowest and highest.";
 
@@ -40,14 +42,44 @@ struct CompareOptions {
     int pieceWords = 0;
 };
 
-Dictionary loadDictionary(const std::optional<std::string>& dataFolder, const std::filesystem::path& programFolder)
+// The most a dictionary may hold; the one the program ships holds less than 1 MB.
+constexpr std::size_t maxDictionaryBytes = std::size_t{64} * 1024 * 1024;
+
+// True when a stretch between two '#' holds a letter: a dictionary that holds none (an empty file,
+// binary data) would refuse every text as not English, and the text is not to blame.
+bool holdsAWord(std::string_view text)
+{
+    std::size_t open = text.find('#');
+    while (open != std::string_view::npos) {
+        const std::size_t close = text.find('#', open + 1);
+        if (close == std::string_view::npos)
+            return false;
+        for (std::size_t i = open + 1; i < close; ++i)
+            if ((text[i] >= 'A' && text[i] <= 'Z') || (text[i] >= 'a' && text[i] <= 'z'))
+                return true;
+        open = close;
+    }
+    return false;
+}
+
+Dictionary loadDictionary(const std::optional<std::string>& dataFolder, const std::filesystem::path& programFolder,
+    const std::vector<std::filesystem::path>& searched)
 {
     const std::filesystem::path dictionaryPath
         = (dataFolder ? std::filesystem::path(*dataFolder) : programFolder) / "Dct.txt";
     std::error_code error;
-    if (!std::filesystem::is_regular_file(dictionaryPath, error))
-        throw CannotRead("cannot find the dictionary " + dictionaryPath.string());
-    return Dictionary::fromFile(dictionaryPath);
+    if (!std::filesystem::exists(dictionaryPath, error)) {
+        if (dataFolder || searched.size() < 2)
+            throw CannotRead("cannot find the dictionary " + dictionaryPath.string());
+        std::string folders;
+        for (std::size_t i = 0; i < searched.size(); ++i)
+            folders += (i == 0 ? "" : i + 1 == searched.size() ? " or " : ", ") + searched[i].string();
+        throw CannotRead("cannot find the dictionary Dct.txt in " + folders);
+    }
+    Dictionary dictionary = Dictionary::fromText(readFileBytes(dictionaryPath, maxDictionaryBytes));
+    if (!holdsAWord(dictionary.tables().text))
+        throw CannotRead("the dictionary " + dictionaryPath.string() + " cannot be used: Dct.txt holds no words");
+    return dictionary;
 }
 
 void printExplanation(std::ostream& out, const ComparisonResult& terms)
@@ -55,9 +87,13 @@ void printExplanation(std::ostream& out, const ComparisonResult& terms)
     const auto lines = explain(terms);
     if (lines.empty())
         out << "No rule found evidence either way.\n";
+    // One column for the points, at least one blank wider than the widest of them.
+    std::size_t width = 6;
+    for (const ExplanationLine& line : lines)
+        width = std::max(width, formatPoints(line.points).size() + 1);
     for (const ExplanationLine& line : lines) {
         std::string points = formatPoints(line.points);
-        points.resize(std::max<std::size_t>(points.size(), 6), ' ');
+        points.resize(width, ' ');
         out << points << line.reason << '\n';
     }
 }
@@ -139,17 +175,27 @@ int compare(const CompareOptions& options, const Analyzer& analyzer, const Dicti
     return Success;
 }
 
+// The value of a count option: digits only, at least 1 and within an int.
+int wholeNumber(const std::string& text, const char* option)
+{
+    const bool digits = !text.empty() && text.size() <= 9
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stoi(text) < 1)
+        throw BadUsage(std::string(option) + " must be a whole number of at least 1");
+    return std::stoi(text);
+}
+
 void addFormatFlags(CLI::App& command, OutputFormat& format, const char* jsonHelp)
 {
-    auto* json = command.add_flag_callback("--json", [&format] { format = OutputFormat::Json; }, jsonHelp);
-    auto* csv = command.add_flag_callback("--csv", [&format] { format = OutputFormat::Csv; }, "Print CSV.");
+    auto* json = command.add_flag_callback(
+        "--json", [&format] { format = OutputFormat::Json; }, jsonHelp);
+    auto* csv = command.add_flag_callback(
+        "--csv", [&format] { format = OutputFormat::Csv; }, "Print CSV.");
     json->excludes(csv);
 }
 
-} // namespace
-
-int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-    std::ostream& err, const std::filesystem::path& programFolder)
+int runCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+    const std::filesystem::path& programFolder, const std::vector<std::filesystem::path>& searched)
 {
     CLI::App app("Estimates how likely it is that one person wrote both of two texts, and ranks, "
                  "compares and evaluates many texts at once.",
@@ -169,13 +215,16 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
                 "installed one, the first that holds it).")
             ->type_name("DIR");
     };
-    auto addThreads = [](CLI::App& command, int& threads) {
-        command.add_option("-j,--jobs", threads, "Threads to use (default: the machine's cores).")
-            ->type_name("N")
-            ->check(CLI::PositiveNumber);
+    // Whole numbers are taken as text and checked after parsing, so that a wrong one gets a plain
+    // message; only one command runs, so the commands share the texts.
+    std::optional<std::string> threadsText;
+    std::optional<std::string> topText;
+    std::optional<std::string> piecesText;
+    auto addThreads = [&threadsText](CLI::App& command) {
+        command.add_option("-j,--jobs", threadsText, "Threads to use (default: the machine's cores).")->type_name("N");
     };
-    auto addPieces = [](CLI::App& command, int& words) {
-        command.add_option("--chunks", words, piecesText)->type_name("WORDS")->check(CLI::PositiveNumber);
+    auto addPieces = [&piecesText](CLI::App& command) {
+        command.add_option("--chunks", piecesText, piecesHelp)->type_name("WORDS");
     };
 
     CompareOptions compareOptions;
@@ -186,10 +235,10 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     compareCommand->add_flag("--json", compareOptions.json,
         "Print one JSON object with the percentage, the score, every score term and the values measured "
         "in each text.");
-    compareCommand->add_flag("--explain", compareOptions.explain,
-        "After the percentage, list the terms that moved it, largest first.");
+    compareCommand->add_flag(
+        "--explain", compareOptions.explain, "After the percentage, list the terms that moved it, largest first.");
     addData(*compareCommand);
-    addPieces(*compareCommand, compareOptions.pieceWords);
+    addPieces(*compareCommand);
 
     RankOptions rankOptions;
     std::string sampleFolder;
@@ -199,18 +248,19 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     rankCommand->add_option("QUESTIONED", rankOptions.questioned, "The questioned text (- for standard input).")
         ->required()
         ->type_name("FILE");
-    auto* samplesOption = rankCommand->add_option("--samples", sampleFolder,
-        "A sample folder as the window keeps it (its \"Template\" folder): every *.tqd file is a "
-        "candidate, named as the sample list shows it.")->type_name("FOLDER");
+    auto* samplesOption
+        = rankCommand
+              ->add_option("--samples", sampleFolder,
+                  "A sample folder as the window keeps it (its \"Template\" folder): every *.tqd file is a "
+                  "candidate, named as the sample list shows it.")
+              ->type_name("FOLDER");
     auto* filesOption = rankCommand->add_option("FILE", rankOptions.files, "Candidate texts.")->type_name("FILE");
     samplesOption->excludes(filesOption);
-    rankCommand->add_option("--top", rankOptions.top, "Show only the first K candidates.")
-        ->type_name("K")
-        ->check(CLI::PositiveNumber);
+    rankCommand->add_option("--top", topText, "Show only the first K candidates.")->type_name("K");
     addFormatFlags(*rankCommand, rankOptions.format,
         "Print JSON Lines: one object per candidate with its percentage and the 26 score terms.");
-    addPieces(*rankCommand, rankOptions.pieceWords);
-    addThreads(*rankCommand, rankOptions.threads);
+    addPieces(*rankCommand);
+    addThreads(*rankCommand);
     addData(*rankCommand);
 
     MatrixOptions matrixOptions;
@@ -220,13 +270,17 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         "hold the comparison with the text listed earlier as the first). A text that cannot be read or is "
         "refused is reported once and left out.");
     auto* matrixFiles = matrixCommand->add_option("FILE", matrixOptions.files, "The texts.")->type_name("FILE");
-    auto* listOption = matrixCommand->add_option("--list", listFile,
-        "A file naming the texts, one a line (relative to its folder; blank lines and lines starting "
-        "with # are skipped).")->type_name("LISTFILE");
+    auto* listOption
+        = matrixCommand
+              ->add_option("--list", listFile,
+                  "A file naming the texts, one a line (relative to its folder; blank lines and lines starting "
+                  "with # are skipped).")
+              ->type_name("LISTFILE");
     listOption->excludes(matrixFiles);
-    matrixCommand->add_flag_callback("--json", [&matrixOptions] { matrixOptions.format = OutputFormat::Json; },
+    matrixCommand->add_flag_callback(
+        "--json", [&matrixOptions] { matrixOptions.format = OutputFormat::Json; },
         "Print JSON Lines, one object per pair with its percentage and the 26 score terms.");
-    addThreads(*matrixCommand, matrixOptions.threads);
+    addThreads(*matrixCommand);
     addData(*matrixCommand);
 
     EvaluateOptions evaluateOptions;
@@ -259,13 +313,14 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
     evaluateCommand->add_option("--reliability", reliabilityFile,
         "Draw the reliability diagram of both (the share by one writer against each band's mean score) as SVG.")
         ->type_name("FILE.svg");
-    addPieces(*evaluateCommand, evaluateOptions.pieceWords);
-    addThreads(*evaluateCommand, evaluateOptions.threads);
+    addPieces(*evaluateCommand);
+    addThreads(*evaluateCommand);
     addData(*evaluateCommand);
 
     try {
         if (!arguments.empty() && !arguments[0].starts_with("-")
-            && app.get_subcommands([&](const CLI::App* command) { return command->get_name() == arguments[0]; }).empty())
+            && app.get_subcommands([&](const CLI::App* command) { return command->get_name() == arguments[0]; })
+                   .empty())
             throw BadUsage("unknown command " + arguments[0]);
         try {
             std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
@@ -280,10 +335,16 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
             throw BadUsage(error.what());
         }
 
+        const int threads = threadsText ? wholeNumber(*threadsText, "-j") : 0;
+        const int pieceWords = piecesText ? wholeNumber(*piecesText, "--chunks") : 0;
+        compareOptions.pieceWords = rankOptions.pieceWords = evaluateOptions.pieceWords = pieceWords;
+        rankOptions.threads = matrixOptions.threads = evaluateOptions.threads = threads;
+        rankOptions.top = topText ? wholeNumber(*topText, "--top") : 0;
+
         const Streams streams{in, out, err, &err == &std::cerr && ::isatty(STDERR_FILENO) == 1};
         const Analyzer analyzer;
         if (compareCommand->parsed())
-            return compare(compareOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
+            return compare(compareOptions, analyzer, loadDictionary(dataFolder, programFolder, searched), streams);
         if (rankCommand->parsed()) {
             if (samplesOption->count() > 0)
                 rankOptions.sampleFolder = sampleFolder;
@@ -291,7 +352,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
                 throw BadUsage("rank needs candidates: --samples FOLDER or FILE...");
             if (std::find(rankOptions.files.begin(), rankOptions.files.end(), "-") != rankOptions.files.end())
                 throw BadUsage("only the questioned text can come from standard input");
-            return rank(rankOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
+            return rank(rankOptions, analyzer, loadDictionary(dataFolder, programFolder, searched), streams);
         }
         if (matrixCommand->parsed()) {
             if (listOption->count() > 0)
@@ -300,7 +361,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
                 throw BadUsage("matrix needs two texts or more, or --list LISTFILE");
             if (std::count(matrixOptions.files.begin(), matrixOptions.files.end(), "-") > 1)
                 throw BadUsage("only one of the texts can come from standard input");
-            return matrix(matrixOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
+            return matrix(matrixOptions, analyzer, loadDictionary(dataFolder, programFolder, searched), streams);
         }
         if (panOption->count() > 0)
             evaluateOptions.panFolder = panFolder;
@@ -314,7 +375,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
             evaluateOptions.rocFile = rocFile;
         if (!reliabilityFile.empty())
             evaluateOptions.reliabilityFile = reliabilityFile;
-        return evaluate(evaluateOptions, analyzer, loadDictionary(dataFolder, programFolder), streams);
+        return evaluate(evaluateOptions, analyzer, loadDictionary(dataFolder, programFolder, searched), streams);
     } catch (const BadUsage& error) {
         err << "error: " << error.what() << "\n"
             << "Try 'quendry-cli --help'.\n";
@@ -323,6 +384,26 @@ int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, 
         err << "error: " << error.what() << '\n';
         return ReadError;
     }
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
+    const std::filesystem::path& programFolder, const std::vector<std::filesystem::path>& searched)
+{
+    const int status = runCommand(arguments, in, out, err, programFolder, searched);
+    // Output that did not reach its file is a failure, whatever the command found.
+    out.flush();
+    if (!out) {
+        const auto* buffer = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
+        err << "error: cannot write to standard output"
+            << (buffer && buffer->error() != 0 ? std::string(": ") + std::strerror(buffer->error()) : std::string())
+            << '\n';
+        err.flush();
+        return ReadError;
+    }
+    err.flush();
+    return !err && status == Success ? ReadError : status;
 }
 
 } // namespace quendry::cli

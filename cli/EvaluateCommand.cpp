@@ -4,15 +4,17 @@
 #include "cli/ManyTexts.h"
 #include "cli/Metrics.h"
 #include "cli/TextFiles.h"
+#include "files/SafeFile.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <ostream>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace quendry::cli {
 namespace {
@@ -62,7 +64,8 @@ std::vector<std::string> words(const std::string& line)
 
 std::optional<bool> parseLabel(std::string label)
 {
-    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(
+        label.begin(), label.end(), label.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (label == "y" || label == "1" || label == "yes" || label == "true")
         return true;
     if (label == "n" || label == "0" || label == "no" || label == "false")
@@ -76,7 +79,7 @@ std::vector<Problem> panProblems(const fs::path& folder)
     if (!fs::is_directory(folder, error))
         throw CannotRead("cannot read " + folder.string() + ": it is not a folder");
     const fs::path truthPath = folder / "truth.txt";
-    const std::vector<std::string> truth = lines(readFileBytes(truthPath));
+    const std::vector<std::string> truth = lines(readFileBytes(truthPath, maxListFileBytes));
 
     std::map<std::string, bool> labels;
     for (std::size_t i = 0; i < truth.size(); ++i) {
@@ -107,7 +110,8 @@ std::vector<Problem> panProblems(const fs::path& folder)
     for (const auto& [name, sameAuthor] : labels) {
         const fs::path problemFolder = folder / name;
         if (!folders.contains(name))
-            throw CannotRead(truthPath.string() + " lists " + name + ", but there is no folder " + problemFolder.string());
+            throw CannotRead(
+                truthPath.string() + " lists " + name + ", but there is no folder " + problemFolder.string());
         Problem problem{name, sameAuthor, (problemFolder / "unknown.txt").string(), {}};
         for (const fs::directory_entry& entry : fs::directory_iterator(problemFolder, error)) {
             const std::string file = entry.path().filename().string();
@@ -159,7 +163,7 @@ std::optional<std::vector<std::string>> csvFields(const std::string& line)
 
 std::vector<Problem> pairProblems(const std::string& csvPath)
 {
-    const std::vector<std::string> rows = lines(readFileBytes(csvPath));
+    const std::vector<std::string> rows = lines(readFileBytes(csvPath, maxListFileBytes));
     const fs::path base = fs::path(csvPath).parent_path();
     std::map<std::string, std::size_t> columns;
     std::vector<Problem> problems;
@@ -193,6 +197,8 @@ std::vector<Problem> pairProblems(const std::string& csvPath)
         const std::string second = (*fields)[columns["second"]];
         if (first.empty() || second.empty())
             throw CannotRead(where + "a file name is empty");
+        if (first == "-" || second == "-")
+            throw CannotRead(where + "- (standard input) cannot be named in a pairs file; name the file");
         // The first text is the questioned one, as the unknown text of a PAN problem.
         problems.push_back({first + " vs " + second, *label, resolve(first), {resolve(second)}});
     }
@@ -212,11 +218,8 @@ std::string fixed(double value, int digits)
 
 void writeFile(const std::string& path, const std::string& content)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << content;
-    file.close();
-    if (!file)
-        throw CannotRead("cannot write " + path);
+    if (auto error = writeFileSafely(path, content))
+        throw CannotRead(*error);
 }
 
 std::string cell(const std::string& text, std::size_t width)
@@ -262,40 +265,151 @@ void writeComparisonOfScores(std::ostream& out, const std::vector<ScoreSeries>& 
     }
 }
 
+// Refuses, before any text is read, to write the scores or the curve over a file the evaluation
+// reads, over each other, or where no file can be written.
+void checkOutputs(const EvaluateOptions& options, const std::vector<Problem>& problems)
+{
+    std::vector<std::pair<const char*, std::string>> outputs;
+    if (options.scoresFile)
+        outputs.emplace_back("--scores", *options.scoresFile);
+    if (options.rocFile)
+        outputs.emplace_back("--roc", *options.rocFile);
+    if (options.reliabilityFile)
+        outputs.emplace_back("--reliability", *options.reliabilityFile);
+    if (outputs.empty())
+        return;
+    std::set<std::string> inputs;
+    if (options.pairsFile)
+        inputs.insert(*options.pairsFile);
+    else
+        inputs.insert((*options.panFolder / "truth.txt").string());
+    for (const Problem& problem : problems) {
+        inputs.insert(problem.unknownPath);
+        inputs.insert(problem.knownPaths.begin(), problem.knownPaths.end());
+    }
+    auto same = [](const fs::path& a, const fs::path& b) {
+        std::error_code error;
+        return a == b || fs::equivalent(a, b, error);
+    };
+    for (const auto& [option, file] : outputs) {
+        if (auto why = whyNotWritable(file))
+            throw CannotRead(*why);
+        if (!fs::exists(file))
+            continue;
+        for (const std::string& input : inputs)
+            if (same(file, input))
+                throw CannotRead(std::string(option) + " names " + file
+                    + ", which the evaluation reads; it is not written over. Name another file.");
+    }
+    for (std::size_t a = 0; a < outputs.size(); ++a)
+        for (std::size_t b = a + 1; b < outputs.size(); ++b)
+            if (same(outputs[a].second, outputs[b].second))
+                throw CannotRead(std::string(outputs[a].first) + " and " + outputs[b].first + " name the same file, "
+                    + outputs[a].second + "; name different files");
+}
+
+// A text that several problems share is read and prepared once; one that a single problem uses is
+// prepared when that problem is scored, so that a large corpus is not held in memory at once.
+class PreparedTexts {
+public:
+    PreparedTexts(const std::vector<Problem>& problems, const TextScorer& scorer, int threads, std::istream& in)
+        : m_scorer(scorer)
+        , m_in(in)
+    {
+        std::map<std::string, int> uses;
+        for (const Problem& problem : problems) {
+            ++uses[problem.unknownPath];
+            for (const std::string& known : problem.knownPaths)
+                ++uses[known];
+        }
+        std::vector<std::string> shared;
+        for (const auto& [path, count] : uses)
+            if (count > 1)
+                shared.push_back(path);
+        std::vector<std::shared_ptr<const PreparedText>> prepared(shared.size());
+        parallelFor(shared.size(), threads, [&](std::size_t i) { prepared[i] = prepare(shared[i]); });
+        for (std::size_t i = 0; i < shared.size(); ++i)
+            m_shared.emplace(std::move(shared[i]), std::move(prepared[i]));
+    }
+
+    std::shared_ptr<const PreparedText> get(const std::string& path) const
+    {
+        if (const auto found = m_shared.find(path); found != m_shared.end())
+            return found->second;
+        return prepare(path);
+    }
+
+private:
+    std::shared_ptr<const PreparedText> prepare(const std::string& path) const
+    {
+        return std::make_shared<const PreparedText>(m_scorer.prepare(readTextFile(path, m_in)));
+    }
+
+    const TextScorer& m_scorer;
+    std::istream& m_in;
+    std::map<std::string, std::shared_ptr<const PreparedText>> m_shared;
+};
+
 } // namespace
 
 int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dictionary& dictionary, Streams streams)
 {
-    const std::vector<Problem> problems = options.panFolder ? panProblems(*options.panFolder) : pairProblems(*options.pairsFile);
+    const std::vector<Problem> problems
+        = options.panFolder ? panProblems(*options.panFolder) : pairProblems(*options.pairsFile);
+    checkOutputs(options, problems);
     const TextScorer scorer(analyzer, dictionary, options.pieceWords);
+    const PreparedTexts texts(problems, scorer, options.threads, streams.in);
+
+    // Problems that compare the same texts have the same outcome: each distinct one is scored once
+    // (a pairs file of a million rows over a few hundred texts repeats most of its pairs).
+    std::vector<std::size_t> order(problems.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    auto textsOf = [&](std::size_t i) { return std::tie(problems[i].unknownPath, problems[i].knownPaths); };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return textsOf(a) < textsOf(b); });
+    std::vector<std::size_t> distinct;
+    std::vector<std::size_t> scoredAs(problems.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k == 0 || textsOf(order[k]) != textsOf(order[k - 1]))
+            distinct.push_back(order[k]);
+        scoredAs[order[k]] = distinct.back();
+    }
 
     std::vector<ScoredProblem> scored(problems.size());
     std::vector<std::string> refusals(problems.size());
     std::vector<std::optional<double>> estimates(problems.size());
-    parallelFor(problems.size(), options.threads, [&](std::size_t i) {
+    parallelFor(distinct.size(), options.threads, [&](std::size_t d) {
+        const std::size_t i = distinct[d];
         const Problem& problem = problems[i];
-        const std::string unknownText = readTextFile(problem.unknownPath, streams.in);
-        const PreparedText unknown = scorer.prepare(unknownText);
+        const std::shared_ptr<const PreparedText> unknown = texts.get(problem.unknownPath);
         std::vector<double> percents;
-        // The estimate compares the known texts as one, in name order, an empty line between them.
-        std::string knownTexts;
         for (const std::string& knownPath : problem.knownPaths) {
-            const std::string knownText = readTextFile(knownPath, streams.in);
-            const TextScore score = scorer.score(unknown, scorer.prepare(knownText));
+            const TextScore score = scorer.score(*unknown, *texts.get(knownPath));
             if (score.refusal)
                 refusals[i] = score.refusal->message();
             else
                 percents.push_back(score.percent);
-            knownTexts += (knownTexts.empty() ? "" : "\r\n\r\n") + knownText;
         }
-        scored[i].name = problem.name;
-        scored[i].sameAuthor = problem.sameAuthor;
         if (!percents.empty())
-            scored[i].percent = std::accumulate(percents.begin(), percents.end(), 0.0) / static_cast<double>(percents.size());
-        const SameWriterEstimate estimate = estimateSameWriter(analyzer, unknownText, knownTexts, dictionary);
+            scored[i].percent
+                = std::accumulate(percents.begin(), percents.end(), 0.0) / static_cast<double>(percents.size());
+        // The same-writer estimate compares the known texts as one, in name order, an empty line
+        // between them.
+        std::string knownTexts;
+        for (const std::string& knownPath : problem.knownPaths)
+            knownTexts += (knownTexts.empty() ? "" : "\r\n\r\n") + readTextFile(knownPath, streams.in);
+        const SameWriterEstimate estimate
+            = estimateSameWriter(analyzer, readTextFile(problem.unknownPath, streams.in), knownTexts, dictionary);
         if (estimate.state == EstimateState::Estimate)
             estimates[i] = estimate.probability;
     });
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        scored[i].percent = scored[scoredAs[i]].percent;
+        estimates[i] = estimates[scoredAs[i]];
+        if (scoredAs[i] != i)
+            refusals[i] = refusals[scoredAs[i]];
+        scored[i].name = problems[i].name;
+        scored[i].sameAuthor = problems[i].sameAuthor;
+    }
 
     const Evaluation result = evaluate(scored);
     if (options.scoresFile) {
@@ -323,7 +437,7 @@ int evaluate(const EvaluateOptions& options, const Analyzer& analyzer, const Dic
 
     streams.out << "Problems:        " << result.problems << '\n'
                 << "Refusals:        " << result.refusals << '\n'
-                << "AUC:             " << fixed(result.auc, 3) << '\n'
+                << "AUC:             " << (result.auc ? fixed(*result.auc, 3) : "undefined (only one class)") << '\n'
                 << "c@1:             " << fixed(result.cAt1, 3) << '\n'
                 << "Accuracy at 50:  " << fixed(result.accuracy, 3) << '\n'
                 << "Best threshold:  " << formatPercent(result.bestThreshold) << " (accuracy "

@@ -20,7 +20,9 @@ struct ScoredProblem {
 struct Evaluation {
     int problems = 0;
     int refusals = 0;
-    double auc = 0.0;      // area under the ROC curve; ties count one half
+    // The area under the ROC curve, ties counting one half; nothing when the problems are not of
+    // both labels, as then it is not defined.
+    std::optional<double> auc;
     double cAt1 = 0.0;     // c@1 at the threshold of 50
     double accuracy = 0.0; // accuracy at the threshold of 50
     double bestThreshold = 50.0;
@@ -39,7 +41,7 @@ Evaluation evaluate(const std::vector<ScoredProblem>& problems);
 // distinct score, scores taken as above.
 std::vector<std::pair<double, double>> rocCurve(const std::vector<ScoredProblem>& problems);
 
-// The ROC curve as an SVG picture whose title gives the AUC.
-std::string rocSvg(const std::vector<ScoredProblem>& problems, double auc);
+// The ROC curve as an SVG picture whose title gives the AUC ("undefined" when there is none).
+std::string rocSvg(const std::vector<ScoredProblem>& problems, std::optional<double> auc);
 
 } // namespace quendry::cli

@@ -1,61 +1,65 @@
 #include "cli/TextFiles.h"
 
-#include "analysis/profile/Windows1252.h"
 #include "files/FileText.h"
-#include "files/RtfParser.h"
+#include "files/SafeFile.h"
 #include "files/SampleFolder.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <istream>
 
 namespace quendry::cli {
-namespace {
-
 namespace fs = std::filesystem;
-
-} // namespace
 
 std::string readFileBytes(const fs::path& path, std::size_t limit)
 {
-    std::error_code error;
-    if (fs::is_directory(path, error))
-        throw CannotRead("cannot read " + path.string() + ": it is a folder");
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw CannotRead("cannot read " + path.string() + ": " + std::strerror(errno));
     std::string bytes;
-    if (const std::uintmax_t size = fs::file_size(path, error); !error)
-        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)));
-    std::array<char, 1 << 16> buffer;
-    while (bytes.size() < limit) {
-        file.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), limit - bytes.size())));
-        bytes.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
-        if (!file)
-            break;
-    }
-    if (file.bad())
-        throw CannotRead("cannot read " + path.string());
+    if (auto error = readFileSafely(path, limit, bytes))
+        throw CannotRead(*error);
     return bytes;
 }
 
-std::string readTextFile(const std::string& name, std::istream& in)
+namespace {
+
+// A text, read as the window reads a file into a pane: no more than a pane takes.
+std::string textBytes(const fs::path& path)
 {
     std::string bytes;
-    if (name != "-") {
-        bytes = readFileBytes(name);
-    } else {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad())
-            throw CannotRead("cannot read standard input");
+    if (auto error = readFileSafely(path, maxPaneFileBytes, bytes, paneFileTooLarge))
+        throw CannotRead(*error);
+    return bytes;
+}
+
+std::string streamBytes(std::istream& in, std::size_t limit)
+{
+    std::string bytes;
+    std::array<char, 1 << 16> buffer;
+    while (bytes.size() <= limit && in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(std::min(buffer.size(), limit + 1 - bytes.size())));
+        bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
     }
-    // A rich text file (a sample, or a pane saved by the window) is read for its text.
-    if (RtfParser::isRtf(bytes))
-        return fileEngineText(bytes);
-    return toEngineText(bytes);
+    if (in.bad())
+        throw CannotRead("cannot read standard input");
+    if (bytes.size() > limit)
+        throw CannotRead("cannot read standard input: " + std::string(paneFileTooLarge));
+    return bytes;
+}
+
+std::string engineText(const std::string& bytes, const std::string& shownName)
+{
+    std::string problem;
+    if (auto text = sampleEngineText(bytes, problem))
+        return std::move(*text);
+    throw CannotRead("cannot read " + shownName + ": " + problem);
+}
+
+} // namespace
+
+std::string readTextFile(const std::string& name, std::istream& in)
+{
+    if (name == "-")
+        return engineText(streamBytes(in, maxPaneFileBytes), "standard input");
+    return engineText(textBytes(name), name);
 }
 
 std::vector<NamedFile> sampleFolderFiles(const fs::path& folder)
@@ -75,22 +79,20 @@ std::vector<NamedFile> sampleFolderFiles(const fs::path& folder)
 
 std::string readSampleFile(const fs::path& path)
 {
-    std::string problem;
-    // One byte past the limit tells a file too large for a pane, however large it is.
-    if (auto text = sampleEngineText(readFileBytes(path, maxPaneFileBytes + 1), problem))
-        return std::move(*text);
-    throw CannotRead("cannot read " + path.string() + ": " + problem);
+    return engineText(textBytes(path), path.string());
 }
 
 std::vector<std::string> readListFile(const std::string& name)
 {
-    std::string bytes = readFileBytes(name);
+    std::string bytes = readFileBytes(name, maxListFileBytes);
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.erase(0, 3);
     const fs::path base = fs::path(name).parent_path();
     std::vector<std::string> names;
     std::size_t start = 0;
+    std::size_t lineNumber = 0;
     while (start < bytes.size()) {
+        ++lineNumber;
         std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos)
             end = bytes.size();
@@ -102,6 +104,9 @@ std::vector<std::string> readListFile(const std::string& name)
         if (first == std::string::npos || line[first] == '#')
             continue;
         line.erase(0, first);
+        if (line == "-")
+            throw CannotRead(name + " line " + std::to_string(lineNumber)
+                + ": - (standard input) cannot be named in a list; name the file");
         const fs::path path(line);
         names.push_back(path.is_absolute() || base.empty() ? line : (base / path).string());
     }

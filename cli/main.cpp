@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/StandardOutput.h"
 #include "files/DataFolder.h"
 
 #include <cstdlib>
@@ -17,6 +18,8 @@
 #include <fcntl.h>
 #include <io.h>
 #endif
+
+#include <unistd.h>
 
 namespace {
 
@@ -66,11 +69,16 @@ int main(int argc, char** argv)
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
+    // The results go through a buffer that keeps why a write failed; the exit status tells it.
+    quendry::cli::DescriptorOutput standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
     try {
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        const auto dataFolder
-            = quendry::shippedFileFolder(programFolder(argv[0]), usersFolder(), quendry::installedDataFromProgram());
-        return quendry::cli::runCommandLine(arguments, std::cin, std::cout, std::cerr, dataFolder);
+        const auto program = programFolder(argv[0]);
+        const auto user = usersFolder();
+        const auto dataFolder = quendry::shippedFileFolder(program, user, quendry::installedDataFromProgram());
+        return quendry::cli::runCommandLine(arguments, std::cin, out, std::cerr, dataFolder,
+            quendry::shippedFileFolders(program, user, quendry::installedDataFromProgram()));
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return quendry::cli::ReadError;

@@ -1,16 +1,35 @@
 #include "files/DataFolder.h"
 
+#include <algorithm>
+
 namespace quendry {
+
+std::vector<std::filesystem::path> shippedFileFolders(const std::filesystem::path& programFolder,
+    const std::filesystem::path& userFolder, const std::filesystem::path& installedDataFromProgram)
+{
+    std::vector<std::filesystem::path> folders{programFolder};
+    if (!userFolder.empty())
+        folders.push_back(userFolder);
+    folders.push_back((programFolder / installedDataFromProgram).lexically_normal());
+    // "bin" and "bin/." are one folder.
+    auto key = [](const std::filesystem::path& folder) { return (folder / "").lexically_normal(); };
+    std::vector<std::filesystem::path> distinct;
+    for (const std::filesystem::path& folder : folders)
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const auto& kept) { return key(kept) == key(folder); }))
+            distinct.push_back(folder);
+    folders = std::move(distinct);
+    return folders;
+}
 
 std::filesystem::path shippedFileFolder(const std::filesystem::path& programFolder,
     const std::filesystem::path& userFolder, const std::filesystem::path& installedDataFromProgram,
     const std::filesystem::path& fileName)
 {
+    const auto folders = shippedFileFolders(programFolder, userFolder, installedDataFromProgram);
     std::error_code error;
-    if (std::filesystem::is_regular_file(programFolder / fileName, error))
-        return programFolder;
-    if (!userFolder.empty() && std::filesystem::is_regular_file(userFolder / fileName, error))
-        return userFolder;
+    for (const std::filesystem::path& folder : folders)
+        if (std::filesystem::is_regular_file(folder / fileName, error))
+            return folder;
     return (programFolder / installedDataFromProgram).lexically_normal();
 }
 

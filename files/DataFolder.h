@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace quendry {
 
@@ -14,6 +15,12 @@ namespace quendry {
 std::filesystem::path shippedFileFolder(const std::filesystem::path& programFolder,
     const std::filesystem::path& userFolder, const std::filesystem::path& installedDataFromProgram,
     const std::filesystem::path& fileName = "Dct.txt");
+
+// The folders shippedFileFolder looks in, in its order and each once: the program's folder, the
+// user's data folder (when there is one) and the installed data folder. A message about a missing
+// file names them.
+std::vector<std::filesystem::path> shippedFileFolders(const std::filesystem::path& programFolder,
+    const std::filesystem::path& userFolder, const std::filesystem::path& installedDataFromProgram);
 
 // The installed data folder relative to the installed program's folder ("../share/quendry").
 std::filesystem::path installedDataFromProgram();

@@ -1,7 +1,7 @@
 #include "files/FileText.h"
 
-#include "files/RtfParser.h"
 #include "analysis/profile/Windows1252.h"
+#include "files/RtfParser.h"
 
 namespace quendry {
 namespace {
@@ -11,15 +11,21 @@ class TextCollector final : public RtfSink {
 public:
     void text(std::u16string_view text, const RtfRunStyle&) override { m_text.append(text); }
     void paragraphEnd(RtfAlignment, const RtfRunStyle&) override { m_text.push_back(u'\n'); }
-    void documentEnd(RtfAlignment) override {}
+    void documentEnd(RtfAlignment) override { }
     std::u16string take() { return std::move(m_text); }
 
 private:
     std::u16string m_text;
 };
 
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+bool isHighSurrogate(char16_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 
 void appendCodePoint(std::u16string& text, char32_t cp)
 {
@@ -44,6 +50,25 @@ std::optional<std::u16string> decodeUtf8(std::string_view in)
             return std::nullopt;
         appendCodePoint(text, character->codePoint);
         i += character->length;
+    }
+    return text;
+}
+
+// UTF-8 in which every byte that does not begin a valid sequence stands for U+FFFD, the
+// replacement character, as text decoders read a file that says it is UTF-8.
+std::u16string decodeUtf8Leniently(std::string_view in)
+{
+    std::u16string text;
+    text.reserve(in.size());
+    std::size_t i = 0;
+    while (i < in.size()) {
+        if (const auto character = readUtf8Character(in, i)) {
+            appendCodePoint(text, character->codePoint);
+            i += character->length;
+        } else {
+            text.push_back(u'\uFFFD');
+            ++i;
+        }
     }
     return text;
 }
@@ -74,11 +99,11 @@ std::u16string withoutLeadingMark(std::u16string text)
 
 DecodedPlainText decodePlainText(std::string_view bytes)
 {
+    // A UTF-8 mark says what the file is, even when a byte further on is broken.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return {withoutLeadingMark(decodeUtf8Leniently(bytes.substr(3))), PlainTextEncoding::Utf8};
     // Pure ASCII is valid UTF-8 and reads the same either way.
-    std::string_view utf8 = bytes;
-    if (utf8.starts_with("\xEF\xBB\xBF"))
-        utf8.remove_prefix(3);
-    if (auto text = decodeUtf8(utf8))
+    if (auto text = decodeUtf8(bytes))
         return {withoutLeadingMark(std::move(*text)), PlainTextEncoding::Utf8};
     const bool littleEndian = bytes.starts_with("\xFF\xFE");
     if ((littleEndian || bytes.starts_with("\xFE\xFF")) && bytes.size() % 2 == 0)
@@ -122,7 +147,7 @@ bool looksBinary(std::u16string_view text)
 std::optional<std::string> sampleEngineText(std::string_view bytes, std::string& problem)
 {
     if (bytes.size() > maxPaneFileBytes) {
-        problem = "it is too large to put into a pane (the limit is 10 MB)";
+        problem = paneFileTooLarge;
         return std::nullopt;
     }
     if (RtfParser::isRtf(bytes))

@@ -19,8 +19,9 @@ struct DecodedPlainText {
     PlainTextEncoding encoding = PlainTextEncoding::Utf8;
 };
 
-// Plain text in strict UTF-8 (with or without a byte-order mark), else UTF-16 with a byte-order
-// mark (either byte order), else Windows-1252, which takes any bytes. Line ends are left as they
+// Plain text in UTF-8 when it begins with the UTF-8 byte-order mark (a byte that is not UTF-8
+// further on reads as U+FFFD, the replacement character), else in strict UTF-8, else UTF-16 with a
+// byte-order mark (either byte order), else Windows-1252, which takes any bytes. Line ends are left as they
 // are. The window's panes and the command-line tool both read plain files through this.
 DecodedPlainText decodePlainText(std::string_view bytes);
 
@@ -47,6 +48,10 @@ inline std::string fileEngineText(std::string_view bytes)
 
 // Files larger than this are not put into a pane.
 inline constexpr std::size_t maxPaneFileBytes = 10 * 1024 * 1024;
+
+// Why a file larger than maxPaneFileBytes is not put into a pane, as the window and the
+// command-line tool both say it.
+inline constexpr std::string_view paneFileTooLarge = "it is too large to put into a pane (the limit is 10 MB)";
 
 // The text of a sample file as the analysis reads it once the file is put into a pane, or why the
 // window would not put it there: too large, or binary data. `problem` gets the reason.

@@ -2,6 +2,7 @@
 
 #include "analysis/run/Analyzer.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,17 +22,33 @@ using PairOutcome = std::variant<Refusal, PairVerdict>;
 // Why a text on its own cannot take part in any comparison, in words.
 std::string_view textRefusalMessage(TextRefusal refusal);
 
-// A piece of a text made ready to be compared many times: its profile.
-struct PreparedPiece {
-    TextProfile profile;
+// The pieces of a prepared text and the profiles made of them so far (defined with the scorer).
+class PreparedPieces;
+
+// Why no piece of a prepared text can be compared (the text is too small or not English; an
+// empty text is too small), or nothing when one can. It reads like a std::optional<TextRefusal>.
+// For a whole text it is known once the text is prepared; for a text in pieces it is found when
+// first asked for, by profiling the pieces in order until one can be compared, so that a
+// comparison that never asks profiles only the pieces it compares.
+class PreparedRefusal {
+public:
+    std::optional<TextRefusal> get() const;
+    bool has_value() const { return get().has_value(); }
+    explicit operator bool() const { return has_value(); }
+    TextRefusal operator*() const { return *get(); }
+
+private:
+    friend class TextScorer;
+    std::shared_ptr<const PreparedPieces> m_pieces;
 };
 
-// A text made ready once, to be compared with many others: the whole text, or its pieces.
+// A text made ready once, to be compared with many others: the whole text, profiled at once, or
+// its pieces, each profiled when a comparison first needs it and then kept. Copies share the
+// pieces and their profiles. A prepared text refers to the analyzer and the dictionary of the
+// scorer that prepared it, which must outlive it; it may be used from several threads at once.
 struct PreparedText {
-    std::vector<PreparedPiece> pieces;
-    // Set when no piece can be compared: the text is too small or not English (an empty text is
-    // too small).
-    std::optional<TextRefusal> refusal;
+    std::shared_ptr<const PreparedPieces> pieces;
+    PreparedRefusal refusal;
 };
 
 // One compared piece pair: the pieces' numbers in their texts, from 0, and the outcome.
@@ -47,7 +64,7 @@ struct TextScore {
     std::optional<Refusal> refusal;
     // Whole texts: the shown percentage. Pieces: the median of the pairs' percentages.
     double percent = 0.0;
-    int lowest = 0;  // the lowest and highest percentage of the compared pairs
+    int lowest = 0; // the lowest and highest percentage of the compared pairs
     int highest = 0;
     // Every pair compared, refused ones included; one for whole texts.
     std::vector<PieceResult> pieces;
@@ -70,7 +87,7 @@ public:
     TextScore score(const PreparedText& first, const PreparedText& second) const;
 
 private:
-    PairOutcome compare(const PreparedPiece& first, const PreparedPiece& second) const;
+    PairOutcome compare(const TextProfile& first, const TextProfile& second) const;
 
     const Analyzer& m_analyzer;
     const Dictionary& m_dictionary;

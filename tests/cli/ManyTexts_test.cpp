@@ -23,8 +23,9 @@ class ManyTextsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("quendry-many-test-" + std::to_string(::getpid()) + "-"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = fs::temp_directory_path()
+            / ("quendry-many-test-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_folder);
         write("Dct.txt", "#the#cat#sat#on#mat#and#dog#ran#away#from#home#a#big#red#ball#he#she#it#was#");
         write("cat.txt", catText);
@@ -117,8 +118,9 @@ TEST_F(ManyTextsTest, rankOrdersByScoreThenByNameWithRefusalsLast)
     // Two candidates with the same text tie; the name decides, ignoring case.
     write("Zed.txt", ballText);
     write("apple.txt", ballText);
-    ASSERT_EQ(run({"rank", path("cat.txt"), path("small.txt"), path("Zed.txt"), path("dog.txt"), path("apple.txt")}),
-        Success) << m_err.str();
+    ASSERT_EQ(
+        run({"rank", path("cat.txt"), path("small.txt"), path("Zed.txt"), path("dog.txt"), path("apple.txt")}), Success)
+        << m_err.str();
     const auto lines = outLines();
     ASSERT_EQ(lines.size(), 4u) << m_out.str();
     const std::string ball = comparePercent("cat.txt", "ball.txt");
@@ -136,7 +138,8 @@ TEST_F(ManyTextsTest, rankOrdersByScoreThenByNameWithRefusalsLast)
     EXPECT_NE(lines[3].find(path("small.txt")), std::string::npos);
     EXPECT_NE(lines[3].find("refused: The second text is too small to be analyzed."), std::string::npos) << lines[3];
 
-    ASSERT_EQ(run({"rank", "--top", "1", "--csv", path("cat.txt"), path("small.txt"), path("dog.txt"), path("ball.txt")}),
+    ASSERT_EQ(
+        run({"rank", "--top", "1", "--csv", path("cat.txt"), path("small.txt"), path("dog.txt"), path("ball.txt")}),
         Success);
     EXPECT_EQ(m_out.str(), "rank,name,percent,estimate,refusal\n1," + (ballFirst ? path("ball.txt") + "," + ball : path("dog.txt") + "," + dog) + ",,\n");
 }
@@ -158,8 +161,9 @@ TEST_F(ManyTextsTest, rankJsonHasTheTermsOfEveryCandidate)
 
 TEST_F(ManyTextsTest, rankReadsASampleFolderAsTheSampleListShowsIt)
 {
-    write("Template/memo 3.tqd", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The dog sat on the big red mat.\\par He ran away "
-                                 "from the cat.\\par}");
+    write("Template/memo 3.tqd",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 The dog sat on the big red mat.\\par He ran away "
+        "from the cat.\\par}");
     write("Template/Notes.TQD", ballText);
     write("Template/.hidden.tqd", ballText);
     write("Template/readme.txt", ballText);
@@ -226,7 +230,8 @@ TEST_F(ManyTextsTest, matrixCells)
     ASSERT_EQ(lines.size(), 5u);
     const std::string catDog = comparePercent("cat.txt", "dog.txt");
     const std::string dogBall = comparePercent("dog.txt", "ball.txt");
-    EXPECT_EQ(lines[0], "text," + path("cat.txt") + "," + path("dog.txt") + "," + path("missing.txt") + "," + path("ball.txt"));
+    EXPECT_EQ(lines[0],
+        "text," + path("cat.txt") + "," + path("dog.txt") + "," + path("missing.txt") + "," + path("ball.txt"));
     EXPECT_EQ(lines[2].substr(lines[2].find(',')), "," + catDog + ",,," + dogBall);
     EXPECT_EQ(lines[3], path("missing.txt") + ",,,,");
 }
@@ -246,7 +251,8 @@ TEST_F(EvaluateTest, panProblemsScoreAsCompareDoes)
     writeProblem("P2", catText, ballText);
     writeProblem("P3", smallText, ballText);
     write("pan/truth.txt", "\xEF\xBB\xBFP1 Y\r\nP2 N\r\nP3 Y\r\n");
-    ASSERT_EQ(run({"evaluate", "--pan", path("pan"), "--scores", path("scores.csv"), "--roc", path("roc.svg")}), Success)
+    ASSERT_EQ(
+        run({"evaluate", "--pan", path("pan"), "--scores", path("scores.csv"), "--roc", path("roc.svg")}), Success)
         << m_err.str();
     EXPECT_NE(m_out.str().find("Problems:        3\nRefusals:        1\n"), std::string::npos) << m_out.str();
     EXPECT_NE(m_out.str().find("AUC:"), std::string::npos);
@@ -297,7 +303,8 @@ TEST_F(EvaluateTest, pairsCsv)
     ASSERT_EQ(run({"evaluate", "--pairs", path("pairs.csv"), "--scores", path("scores.csv")}), Success) << m_err.str();
     EXPECT_NE(m_out.str().find("Problems:        2\nRefusals:        0\n"), std::string::npos) << m_out.str();
     const std::string scores = read("scores.csv");
-    EXPECT_NE(scores.find("cat.txt vs dog.txt,Y," + comparePercent("cat.txt", "dog.txt") + ","), std::string::npos) << scores;
+    EXPECT_NE(scores.find("cat.txt vs dog.txt,Y," + comparePercent("cat.txt", "dog.txt") + ","), std::string::npos)
+        << scores;
 
     const struct {
         const char* csv;
@@ -318,6 +325,33 @@ TEST_F(EvaluateTest, pairsCsv)
     }
 }
 
+// A pair listed again is scored once, and each of its rows gets that outcome, refusal included.
+TEST_F(EvaluateTest, repeatedPairsGetTheOutcomeOfTheirFirstRow)
+{
+    write("pairs.csv",
+        "first,second,label\ncat.txt,dog.txt,Y\ncat.txt,small.txt,N\ndog.txt,cat.txt,N\n"
+        "cat.txt,dog.txt,N\ncat.txt,small.txt,Y\n");
+    ASSERT_EQ(run({"evaluate", "--pairs", path("pairs.csv"), "--scores", path("scores.csv")}), Success) << m_err.str();
+    EXPECT_NE(m_out.str().find("Problems:        5\nRefusals:        2\n"), std::string::npos) << m_out.str();
+    const std::string catDog = comparePercent("cat.txt", "dog.txt");
+    const std::string dogCat = comparePercent("dog.txt", "cat.txt");
+    auto score
+        = [](const std::string& percent) { return "0." + std::string(percent.size() < 2 ? "0" : "") + percent + "00"; };
+    EXPECT_EQ(read("scores.csv"),
+        "problem,label,percent,score,refusal,estimate\n"
+        "cat.txt vs dog.txt,Y,"
+            + catDog + "," + score(catDog)
+            + ",,\n"
+              "cat.txt vs small.txt,N,,0.5000,The second text is too small to be analyzed.,\n"
+              "dog.txt vs cat.txt,N,"
+            + dogCat + "," + score(dogCat)
+            + ",,\n"
+              "cat.txt vs dog.txt,N,"
+            + catDog + "," + score(catDog)
+            + ",,\n"
+              "cat.txt vs small.txt,Y,,0.5000,The second text is too small to be analyzed.,\n");
+}
+
 TEST_F(ManyTextsTest, piecesReportTheMedianAndEveryPair)
 {
     std::string longCat;
@@ -328,7 +362,8 @@ TEST_F(ManyTextsTest, piecesReportTheMedianAndEveryPair)
     }
     write("long-cat.txt", longCat);
     write("long-dog.txt", longDog);
-    ASSERT_EQ(run({"compare", "--chunks", "26", "--json", path("long-cat.txt"), path("long-dog.txt")}), Success) << m_err.str();
+    ASSERT_EQ(run({"compare", "--chunks", "26", "--json", path("long-cat.txt"), path("long-dog.txt")}), Success)
+        << m_err.str();
     const auto json = nlohmann::json::parse(m_out.str());
     // 78 words in pieces of two sentences: 3 pieces each, 9 pairs, each the same pair of texts.
     ASSERT_EQ(json["pieces"].size(), 9u);

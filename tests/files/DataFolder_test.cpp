@@ -50,6 +50,17 @@ TEST(DataFolderTest, prefersTheProgramFolderThenTheUsersCopyThenTheInstalledOne)
     fs::remove_all(prefix);
 }
 
+// The folders a message names when the file is in none of them: in the order they are searched,
+// each once, the user's only when there is one.
+TEST(DataFolderTest, namesTheFoldersItSearches)
+{
+    EXPECT_EQ(shippedFileFolders("/opt/q/bin", "/home/ann/.local/share/Quendry/Quendry", "../share/quendry"),
+        (std::vector<fs::path>{"/opt/q/bin", "/home/ann/.local/share/Quendry/Quendry", "/opt/q/share/quendry"}));
+    EXPECT_EQ(shippedFileFolders("/opt/q/bin", "", "../share/quendry"),
+        (std::vector<fs::path>{"/opt/q/bin", "/opt/q/share/quendry"}));
+    EXPECT_EQ(shippedFileFolders("/opt/q/bin", "/opt/q/bin", "."), (std::vector<fs::path>{"/opt/q/bin"}));
+}
+
 // The user's folder is where the desktop application keeps its files: under XDG_DATA_HOME when that
 // names an absolute folder, otherwise under the home folder. (On Windows the tool passes %APPDATA%
 // as the first folder, and an absolute folder there names its drive.)

@@ -15,11 +15,20 @@ TEST(FileText, plainTextIsDecodedByItsMarkOrItsBytes)
         std::u16string text;
     } cases[] = {
         {"ASCII", "plain", PlainTextEncoding::Utf8, u"plain"},
-        {"UTF-8 with a mark", "\xEF\xBB\xBF" "caf\xC3\xA9", PlainTextEncoding::Utf8, u"caf\u00E9"},
+        {"UTF-8 with a mark",
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9",
+            PlainTextEncoding::Utf8, u"caf\u00E9"},
         {"UTF-8 without one", "caf\xC3\xA9", PlainTextEncoding::Utf8, u"caf\u00E9"},
         {"UTF-16, little end first", std::string("\xFF\xFEh\0i\0", 6), PlainTextEncoding::Utf16, u"hi"},
         {"UTF-16, big end first", std::string("\xFE\xFF\0h\0i", 6), PlainTextEncoding::Utf16, u"hi"},
         {"Windows-1252", "caf\xE9 \x93q\x94", PlainTextEncoding::Windows1252, u"caf\u00E9 \u201Cq\u201D"},
+        // The mark says UTF-8: a broken byte further on is one replacement character, not a
+        // reason to read the mark as the three characters of Windows-1252.
+        {"UTF-8 with a mark and a broken byte",
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9 \xFF\xC3",
+            PlainTextEncoding::Utf8, u"caf\u00E9 \uFFFD\uFFFD"},
     };
     for (const auto& c : cases) {
         const DecodedPlainText decoded = decodePlainText(c.bytes);
@@ -40,6 +49,12 @@ TEST(FileText, sampleTextIsRefusedWhenTooLargeOrBinary)
 
     EXPECT_FALSE(sampleEngineText(std::string("text\0more", 9), problem));
     EXPECT_EQ(problem, "it is not a text file: it holds binary data");
+
+    // The replacement character of a broken byte is a character the code page cannot hold.
+    EXPECT_EQ(sampleEngineText("\xEF\xBB\xBF"
+                               "caf\xC3\xA9 \x96 ok",
+                  problem),
+        std::optional<std::string>("caf\xE9 ? ok"));
 }
 
 TEST(FileText, engineTextUsesCrLfAndTheCodePage)

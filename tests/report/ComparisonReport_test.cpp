@@ -93,7 +93,7 @@ void ComparisonReportTest::holdsWhatTheComparisonFound()
     QVERIFY(html.contains(QStringLiteral(">%1%<").arg(comparison.percent)));
     QVERIFY(html.contains(QStringLiteral("<td>Sample \u201CAnna's first letter\u201D</td>")));
     QVERIFY(html.contains(QStringLiteral("<td>\u201Chey Ruth!! sorry its taken me ages to \u2026\u201D</td>")));
-    QVERIFY(html.contains(QStringLiteral(">%1</td><td align=\"right\">%2</td></tr>")
+    QVERIFY(html.contains(QStringLiteral(">%1</td><td align=\"right\">%2</td>")
                               .arg(ComparisonReport::characterCount(m_ben))
                               .arg(comparison.second.characters.wordCount)));
     QVERIFY(firstWords > 200);

@@ -60,7 +60,7 @@ struct Problem {
 
 std::vector<Problem> readSet(const fs::path& folder)
 {
-    std::istringstream truth(cli::readFileBytes(folder / "truth.txt"));
+    std::istringstream truth(cli::readFileBytes(folder / "truth.txt", cli::maxListFileBytes));
     std::vector<Problem> problems;
     std::string line;
     while (std::getline(truth, line)) {
@@ -208,7 +208,7 @@ void printFeatures(const Options& options)
         fail("features needs --dictionary and --words");
     const Analyzer analyzer;
     const Dictionary dictionary = Dictionary::fromFile(options.dictionary);
-    const std::string wordFile = cli::readFileBytes(options.words);
+    const std::string wordFile = cli::readFileBytes(options.words, cli::maxListFileBytes);
     const FrequentWords frequent(parseWordNorms(splitLines(wordFile)));
     if (frequent.words().empty())
         fail(options.words + " holds no word lines");
