@@ -1,6 +1,7 @@
 #include "samples/RankingDialog.h"
 
 #include "desktop/shell/MessageBox.h"
+#include "desktop/storage/FileWriter.h"
 #include "files/Csv.h"
 #include "files/NumberText.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -269,10 +269,8 @@ QString RankingDialog::csvText() const
 
 std::optional<QString> RankingDialog::saveCsv(const QString& path) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = csvText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (auto reason = FileWriter::replace(path, csvText().toUtf8()))
+        return FileWriter::cannotWrite(path, *reason);
     return std::nullopt;
 }
 
