@@ -1,7 +1,7 @@
 #include "report/ReportWriter.h"
 
-#include "report/ComparisonReport.h"
 #include "desktop/storage/FileWriter.h"
+#include "report/ComparisonReport.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -16,7 +16,9 @@ std::optional<std::string> readSample(const std::filesystem::path& path, QString
     const QString name = QString::fromStdU16String(path.u16string());
     // As "Paste it into..." reads it: no link out of the sample folder, nothing but a regular file.
     const QFileInfo info(name);
-    if (info.isSymLink() && !info.canonicalFilePath().startsWith(QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/'))) {
+    if (info.isSymLink()
+        && !info.canonicalFilePath().startsWith(
+            QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/'))) {
         error = QStringLiteral("it is a link to a file outside the sample folder, so it is not read");
         return std::nullopt;
     }
@@ -27,8 +29,9 @@ std::optional<std::string> readSample(const std::filesystem::path& path, QString
         return std::nullopt;
     }
     if (!file.ok()) {
-        error = file.status == FileReader::Status::Failed ? file.reason
-                                                           : QStringLiteral("it is not a regular file, so it is not read");
+        error = file.status == FileReader::Status::Failed
+            ? file.reason
+            : QStringLiteral("it is not a regular file, so it is not read");
         return std::nullopt;
     }
     const QByteArray& bytes = file.bytes;

@@ -26,7 +26,8 @@ TextFileReader::Result TextFileReader::read(const QString& path, QTextDocument& 
     // Nothing past the limit for rich text is read; plain text has the lower limit.
     FileReader::Result file = FileReader::read(path, maxRichFileBytes);
     if (file.status == FileReader::Status::Missing)
-        return {QStringLiteral("Cannot read %1: %2").arg(name, QStringLiteral("No such file or directory")), std::nullopt};
+        return {
+            QStringLiteral("Cannot read %1: %2").arg(name, QStringLiteral("No such file or directory")), std::nullopt};
     if (file.status == FileReader::Status::NotAFile || file.status == FileReader::Status::Failed)
         return {FileReader::problem(path, file), std::nullopt};
     const bool rich = file.ok() && RtfReader::isRtf(file.bytes);

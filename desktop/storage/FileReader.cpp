@@ -59,7 +59,7 @@ FileReader::Result openRegular(const QString& path, int& descriptor)
     FileReader::Result result;
     descriptor = -1;
     const QByteArray name = QFile::encodeName(path);
-    struct stat before {};
+    struct stat before { };
     if (::stat(name.constData(), &before) != 0) {
         if (errno == ENOENT)
             return result; // Missing
@@ -72,7 +72,7 @@ FileReader::Result openRegular(const QString& path, int& descriptor)
     descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return failed(errno);
-    struct stat opened {};
+    struct stat opened { };
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(descriptor);
         descriptor = -1;
@@ -166,7 +166,7 @@ bool FileReader::isLink(const QString& path)
 bool FileReader::isRegularFile(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat status {};
+    struct stat status { };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 #else
     return QFileInfo(path).isFile();
@@ -176,9 +176,10 @@ bool FileReader::isRegularFile(const QString& path)
 bool FileReader::sameContent(const QString& first, const QString& second, qint64 maxBytes)
 {
 #ifdef Q_OS_UNIX
-    struct stat a {};
-    struct stat b {};
-    if (::lstat(QFile::encodeName(first).constData(), &a) != 0 || ::lstat(QFile::encodeName(second).constData(), &b) != 0)
+    struct stat a { };
+    struct stat b { };
+    if (::lstat(QFile::encodeName(first).constData(), &a) != 0
+        || ::lstat(QFile::encodeName(second).constData(), &b) != 0)
         return false;
     if (a.st_dev == b.st_dev && a.st_ino == b.st_ino)
         return true;
@@ -200,12 +201,10 @@ QString FileReader::problem(const QString& path, const Result& result)
     case Status::NotAFile:
         return QStringLiteral("%1 is not a regular file (it is a folder, a pipe or a device), so it was not opened.")
             .arg(name);
-    case Status::Failed:
-        return QStringLiteral("Cannot read %1: %2").arg(name, result.reason);
+    case Status::Failed: return QStringLiteral("Cannot read %1: %2").arg(name, result.reason);
     case Status::Read:
     case Status::Missing:
-    case Status::TooLarge:
-        break;
+    case Status::TooLarge: break;
     }
     return {};
 }

@@ -14,11 +14,11 @@ namespace quendry {
 class FileReader {
 public:
     enum class Status {
-        Read,      // bytes holds the file (or its last part, for readTail)
-        Missing,   // no file of that name
-        TooLarge,  // the file holds more than the limit; bytes holds nothing
-        NotAFile,  // a pipe, device, folder or other object that is not a regular file
-        Failed     // the file could not be opened or read; reason says why
+        Read,     // bytes holds the file (or its last part, for readTail)
+        Missing,  // no file of that name
+        TooLarge, // the file holds more than the limit; bytes holds nothing
+        NotAFile, // a pipe, device, folder or other object that is not a regular file
+        Failed    // the file could not be opened or read; reason says why
     };
 
     struct Result {

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <limits>
 #include <cstring>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -85,15 +85,14 @@ QString FileWriter::cannotWrite(const QString& path, const QString& reason)
 std::optional<QString> FileWriter::replace(const QString& path, const QByteArray& bytes)
 {
     const QByteArray target = QFile::encodeName(path);
-    struct stat old {};
+    struct stat old { };
     const bool exists = ::lstat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
         return notAFile();
 
     const QFileInfo info(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
-    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName())
-        + ".XXXXXX";
+    QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return systemReason(errno);
@@ -123,7 +122,7 @@ std::optional<QString> FileWriter::replace(const QString& path, const QByteArray
 std::optional<QString> FileWriter::append(const QString& path, const QByteArray& bytes)
 {
     const QByteArray target = QFile::encodeName(path);
-    struct stat old {};
+    struct stat old { };
     if (::lstat(target.constData(), &old) == 0) {
         if (S_ISLNK(old.st_mode)) {
             // The link becomes a regular file that holds what the target held, then the bytes.
@@ -141,7 +140,7 @@ std::optional<QString> FileWriter::append(const QString& path, const QByteArray&
         target.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, creationMode());
     if (descriptor < 0)
         return systemReason(errno);
-    struct stat opened {};
+    struct stat opened { };
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(descriptor);
         return notAFile();

@@ -1,17 +1,17 @@
 // The program as main() starts it: where its files live, and how it saves the panes when the
 // session ends other than by closing the window.
-#include "app/mainwindow/MainWindow.h"
-#include "desktop/documents/PaneFile.h"
-#include "app/mainwindow/TextPane.h"
-#include "desktop/settings/SettingsStore.h"
 #include "app/Application.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/TextPane.h"
+#include "desktop/documents/PaneFile.h"
+#include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/DesktopOpener.h"
 #include "desktop/shell/FileLocations.h"
 #include "desktop/shell/MessageBox.h"
+#include "desktop/storage/FolderLock.h"
 #include "history/HistoryLog.h"
 #include "samples/SampleLibrary.h"
 #include "tests/support/Child.h"
-#include "desktop/storage/FolderLock.h"
 #include "tests/support/GuiTestFolder.h"
 #include "tests/support/SmallDisk.h"
 
@@ -398,7 +398,8 @@ void ApplicationTest::fullDiskLosesNoPane()
         MessageBox::clearShown();
         QVERIFY(program.window().close());
         QVERIFY(MessageBox::shown().isEmpty());
-        QCOMPARE(savedText(disk.filePath(QStringLiteral("Top.txt"))), QStringLiteral("Dear Anna, a longer letter typed today."));
+        QCOMPARE(savedText(disk.filePath(QStringLiteral("Top.txt"))),
+            QStringLiteral("Dear Anna, a longer letter typed today."));
     }
 }
 
@@ -427,15 +428,9 @@ void ApplicationTest::paneFilesThatAreNoOrdinaryFiles()
     const QString elsewhere = folder.siblingPath(QStringLiteral("system-file"));
     writeFile(elsewhere, "a file of the system");
     switch (kind) {
-    case PaneFileKind::Pipe:
-        QCOMPARE(::mkfifo(QFile::encodeName(top).constData(), 0644), 0);
-        break;
-    case PaneFileKind::LinkToDevZero:
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), top));
-        break;
-    case PaneFileKind::LinkOutOfTheFolder:
-        QVERIFY(QFile::link(elsewhere, top));
-        break;
+    case PaneFileKind::Pipe: QCOMPARE(::mkfifo(QFile::encodeName(top).constData(), 0644), 0); break;
+    case PaneFileKind::LinkToDevZero: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), top)); break;
+    case PaneFileKind::LinkOutOfTheFolder: QVERIFY(QFile::link(elsewhere, top)); break;
     }
 
     // Starting neither blocks on the pipe nor reads /dev/zero without end.
@@ -458,7 +453,7 @@ void ApplicationTest::paneFilesThatAreNoOrdinaryFiles()
         QVERIFY(!QFileInfo(top).isSymLink());
         QCOMPARE(savedText(top), QStringLiteral("typed"));
     } else {
-        struct stat status {};
+        struct stat status { };
         QVERIFY(::lstat(QFile::encodeName(top).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
     }
 }

@@ -7,11 +7,11 @@
 #include "tests/support/SampleFixture.h"
 
 #include <QAction>
-#include <QElapsedTimer>
-#include <QLabel>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>

@@ -133,13 +133,12 @@ void HistoryFileTest::readLastReadsOnlyTheEnd_data()
     const QByteArray log = "one\r\ntwo\r\nthree\r\n";
     QTest::newRow("all of it") << log << qint64(100) << 10 << QList<QByteArray>{"one", "two", "three"}
                                << QList<qint64>{0, 5, 10} << false;
-    QTest::newRow("fewer lines") << log << qint64(100) << 2 << QList<QByteArray>{"two", "three"}
-                                 << QList<qint64>{5, 10} << true;
-    // The read begins inside "two": that line is left out rather than shown cut.
-    QTest::newRow("fewer bytes") << log << qint64(10) << 10 << QList<QByteArray>{"three"} << QList<qint64>{10}
+    QTest::newRow("fewer lines") << log << qint64(100) << 2 << QList<QByteArray>{"two", "three"} << QList<qint64>{5, 10}
                                  << true;
-    QTest::newRow("one line longer than the bytes") << QByteArray(50, 'x') << qint64(10) << 10
-                                                    << QList<QByteArray>{} << QList<qint64>{} << true;
+    // The read begins inside "two": that line is left out rather than shown cut.
+    QTest::newRow("fewer bytes") << log << qint64(10) << 10 << QList<QByteArray>{"three"} << QList<qint64>{10} << true;
+    QTest::newRow("one line longer than the bytes")
+        << QByteArray(50, 'x') << qint64(10) << 10 << QList<QByteArray>{} << QList<qint64>{} << true;
 }
 
 void HistoryFileTest::readLastReadsOnlyTheEnd()
@@ -161,20 +160,20 @@ void HistoryFileTest::readLastReadsOnlyTheEnd()
 
 void HistoryFileTest::removeLineKeepsLinesWrittenMeanwhile_data()
 {
-    QTest::addColumn<QByteArray>("now");       // the log when the line is removed
-    QTest::addColumn<QByteArray>("line");      // the line as it was shown
-    QTest::addColumn<qint64>("offset");        // where it began when it was read
+    QTest::addColumn<QByteArray>("now");  // the log when the line is removed
+    QTest::addColumn<QByteArray>("line"); // the line as it was shown
+    QTest::addColumn<qint64>("offset");   // where it began when it was read
     QTest::addColumn<QByteArray>("after");
     const QByteArray shown = "a\r\nb\r\nc\r\n";
     QTest::newRow("unchanged log") << shown << QByteArray("b") << qint64(3) << QByteArray("a\r\nc\r\n");
-    QTest::newRow("a line appended meanwhile")
-        << shown + "d\r\n" << QByteArray("b") << qint64(3) << QByteArray("a\r\nc\r\nd\r\n");
+    QTest::newRow("a line appended meanwhile") << shown + "d\r\n"
+                                               << QByteArray("b") << qint64(3) << QByteArray("a\r\nc\r\nd\r\n");
     QTest::newRow("same bytes twice: the one shown goes")
         << QByteArray("b\r\nx\r\nb\r\n") << QByteArray("b") << qint64(6) << QByteArray("b\r\nx\r\n");
     QTest::newRow("lines before it deleted meanwhile")
         << QByteArray("b\r\nc\r\nd\r\n") << QByteArray("c") << qint64(6) << QByteArray("b\r\nd\r\n");
-    QTest::newRow("the line is gone already") << QByteArray("a\r\nc\r\n") << QByteArray("b") << qint64(3)
-                                              << QByteArray("a\r\nc\r\n");
+    QTest::newRow("the line is gone already")
+        << QByteArray("a\r\nc\r\n") << QByteArray("b") << qint64(3) << QByteArray("a\r\nc\r\n");
 }
 
 void HistoryFileTest::removeLineKeepsLinesWrittenMeanwhile()

@@ -56,11 +56,12 @@ void SampleStoreTest::sampleFilesThatAreNoOrdinaryFiles_data()
     QTest::addColumn<SampleKind>("kind");
     QTest::addColumn<bool>("read");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("a link out of the folder") << SampleKind::LinkOutOfTheFolder << false
-                                              << QStringLiteral("outside the sample folder");
+    QTest::newRow("a link out of the folder")
+        << SampleKind::LinkOutOfTheFolder << false << QStringLiteral("outside the sample folder");
     QTest::newRow("a link to another sample") << SampleKind::LinkInsideTheFolder << true << QString();
     QTest::newRow("a pipe") << SampleKind::Pipe << false << QStringLiteral("not a regular file");
-    QTest::newRow("a link to /dev/zero") << SampleKind::LinkToDevZero << false << QStringLiteral("outside the sample folder");
+    QTest::newRow("a link to /dev/zero") << SampleKind::LinkToDevZero << false
+                                         << QStringLiteral("outside the sample folder");
 }
 
 void SampleStoreTest::sampleFilesThatAreNoOrdinaryFiles()
@@ -76,18 +77,10 @@ void SampleStoreTest::sampleFilesThatAreNoOrdinaryFiles()
     file.close();
     const QString path = fixture.store.filePath(QStringLiteral("x"));
     switch (kind) {
-    case SampleKind::LinkOutOfTheFolder:
-        QVERIFY(QFile::link(outside, path));
-        break;
-    case SampleKind::LinkInsideTheFolder:
-        QVERIFY(QFile::link(QStringLiteral("other.tqd"), path));
-        break;
-    case SampleKind::Pipe:
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-        break;
-    case SampleKind::LinkToDevZero:
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        break;
+    case SampleKind::LinkOutOfTheFolder: QVERIFY(QFile::link(outside, path)); break;
+    case SampleKind::LinkInsideTheFolder: QVERIFY(QFile::link(QStringLiteral("other.tqd"), path)); break;
+    case SampleKind::Pipe: QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); break;
+    case SampleKind::LinkToDevZero: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path)); break;
     }
 
     QTextDocument document;

@@ -39,8 +39,8 @@ private:
 } // namespace quendry::test
 
 // Skips the test, printing the reason, when no small disk could be mounted.
-#define QUENDRY_REQUIRE_SMALL_DISK(disk)                                                                \
-    do {                                                                                               \
-        if ((disk).skipReason())                                                                       \
-            QSKIP(qPrintable(*(disk).skipReason()));                                                   \
+#define QUENDRY_REQUIRE_SMALL_DISK(disk)                                                                               \
+    do {                                                                                                               \
+        if ((disk).skipReason())                                                                                       \
+            QSKIP(qPrintable(*(disk).skipReason()));                                                                   \
     } while (false)

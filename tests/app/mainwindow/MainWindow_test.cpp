@@ -150,13 +150,17 @@ void MainWindowTest::storedSizes_data()
     // No window opens larger than the screen's available area.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     QTest::newRow("below the minimum") << "300" << "300" << QSize(400, 420) << "300";
-    QTest::newRow("empty counts as missing") << "" << "" << QSize(800, 540).boundedTo(screen) << "800";
-    QTest::newRow("stored size") << "600" << "450" << QSize(600, 450) << "600";
-    QTest::newRow("not a number") << "wide" << "500" << QSize(800, 500).boundedTo(screen) << "wide";
-    QTest::newRow("larger than the screen") << QString::number(screen.width() + 500)
-                                            << QString::number(screen.height() + 500) << screen
-                                            << QString::number(screen.width() + 500);
-    QTest::newRow("two billion pixels") << "2147483647" << "2147483647" << screen << "2147483647";
+    QTest::newRow("empty counts as missing") << ""
+                                             << "" << QSize(800, 540).boundedTo(screen) << "800";
+    QTest::newRow("stored size") << "600"
+                                 << "450" << QSize(600, 450) << "600";
+    QTest::newRow("not a number") << "wide"
+                                  << "500" << QSize(800, 500).boundedTo(screen) << "wide";
+    QTest::newRow("larger than the screen")
+        << QString::number(screen.width() + 500) << QString::number(screen.height() + 500) << screen
+        << QString::number(screen.width() + 500);
+    QTest::newRow("two billion pixels") << "2147483647"
+                                        << "2147483647" << screen << "2147483647";
 }
 
 void MainWindowTest::storedSizes()

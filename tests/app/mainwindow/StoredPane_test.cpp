@@ -229,9 +229,9 @@ void StoredPaneTest::keptCopyNeverReplacesAnotherFile()
 
 void StoredPaneTest::backupNamesAreCheckedWithoutReadingThem_data()
 {
-    QTest::addColumn<int>("takenByFiles");  // "Top.txt.bak" and on hold other files
-    QTest::addColumn<bool>("devices");      // the first two names are a link to /dev/zero and a pipe
-    QTest::addColumn<QString>("keptAs");    // empty: no name is free and nothing is replaced
+    QTest::addColumn<int>("takenByFiles"); // "Top.txt.bak" and on hold other files
+    QTest::addColumn<bool>("devices");     // the first two names are a link to /dev/zero and a pipe
+    QTest::addColumn<QString>("keptAs");   // empty: no name is free and nothing is replaced
     QTest::newRow("a link to /dev/zero and a pipe") << 0 << true << QStringLiteral("Top.txt.3.bak");
     QTest::newRow("every name taken") << 1000 << false << QString();
 }

@@ -34,27 +34,16 @@ struct Folder {
     {
         const QByteArray name = QFile::encodeName(path());
         switch (existing) {
-        case Existing::Nothing:
-            break;
-        case Existing::RegularFile:
-            write(path(), letter);
-            break;
+        case Existing::Nothing: break;
+        case Existing::RegularFile: write(path(), letter); break;
         case Existing::LinkOutOfFolder:
             write(target(), letter);
             QVERIFY(QFile::link(target(), path()));
             break;
-        case Existing::DanglingLink:
-            QVERIFY(QFile::link(outside.filePath(QStringLiteral("gone")), path()));
-            break;
-        case Existing::Fifo:
-            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
-            break;
-        case Existing::Folder:
-            QVERIFY(QDir().mkdir(path()));
-            break;
-        case Existing::LinkToDevZero:
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path()));
-            break;
+        case Existing::DanglingLink: QVERIFY(QFile::link(outside.filePath(QStringLiteral("gone")), path())); break;
+        case Existing::Fifo: QCOMPARE(::mkfifo(name.constData(), 0644), 0); break;
+        case Existing::Folder: QVERIFY(QDir().mkdir(path())); break;
+        case Existing::LinkToDevZero: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path())); break;
         }
     }
 
@@ -78,7 +67,7 @@ struct Folder {
 
 bool isFifo(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
