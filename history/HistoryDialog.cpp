@@ -34,6 +34,8 @@ HistoryDialog::HistoryDialog(HistoryFile file, SettingsStore& settings, QWidget*
 
     m_list->setObjectName(QStringLiteral("historyList"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Every line is one line of text: the list need not measure each of thousands.
+    m_list->setUniformItemSizes(true);
     m_deleteAction->setObjectName(QStringLiteral("deleteAction"));
 
     auto* bottom = new QWidget(this);

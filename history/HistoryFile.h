@@ -25,8 +25,8 @@ public:
     };
 
     // The most the History window reads at once: the last lines of a larger log.
-    static constexpr qint64 maxShownBytes = 4 * 1024 * 1024;
-    static constexpr int maxShownLines = 20000;
+    static constexpr qint64 maxShownBytes = 1024 * 1024;
+    static constexpr int maxShownLines = 10000;
 
     explicit HistoryFile(QString path);
 
