@@ -6,6 +6,7 @@
 #include "app/mainwindow/TextPane.h"
 #include "report/ReportSaver.h"
 #include "desktop/shell/MessageBox.h"
+#include "desktop/storage/FolderLock.h"
 #include "app/TerminationWatcher.h"
 #include "history/HistoryLog.h"
 #include "samples/SampleLibrary.h"
@@ -22,6 +23,7 @@ Application::Application(SettingsStore& settings, FileLocations files, QObject* 
     , m_history(std::make_unique<HistoryLog>(settings, files.userFolder(), *m_samples))
     , m_files(files)
     , m_reports(std::make_unique<ReportSaver>())
+    , m_lock(std::make_unique<FolderLock>(files.userFolder().path()))
 {
     connectParts();
 }
@@ -30,10 +32,20 @@ Application::~Application() = default;
 
 bool Application::start()
 {
-    if (const auto error = m_files.ensureUserFolder())
-        MessageBox::error(nullptr, *error);
+    const auto folderError = m_files.ensureUserFolder();
+    if (folderError)
+        MessageBox::error(nullptr, *folderError);
     if (!m_window->checkDictionary())
         return false;
+    // One copy at a time writes the user's files; a second copy says so and does not start.
+    if (const auto error = folderError ? std::nullopt : m_lock->acquire()) {
+        if (m_lock->anotherCopyRuns()) {
+            MessageBox::error(nullptr, *error);
+            return false;
+        }
+        // A folder that cannot hold the lock cannot hold the user's files either: the saves say so.
+        MessageBox::warning(nullptr, *error);
+    }
     m_termination = std::make_unique<TerminationWatcher>();
     connect(m_termination.get(), &TerminationWatcher::terminationRequested, this, &Application::terminate);
     // The desktop session is ending: save now, as the window may never be closed.

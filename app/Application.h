@@ -9,6 +9,7 @@
 
 namespace quendry {
 
+class FolderLock;
 class HistoryLog;
 class MainWindow;
 class ReportSaver;
@@ -27,9 +28,10 @@ public:
     Application(SettingsStore& settings, FileLocations files, QObject* parent = nullptr);
     ~Application() override;
 
-    // Creates the user's folder when it is missing, and shows the main window. False, after
-    // telling the user, when the dictionary is missing: the program must then end without
-    // showing the window, and nothing is saved. From here on SIGTERM and SIGHUP save the session
+    // Creates the user's folder when it is missing, takes its lock (FolderLock) and shows the main
+    // window. False, after telling the user, when the dictionary is missing or another running
+    // copy holds the folder: the program must then end without showing the window, and nothing
+    // is saved. From here on SIGTERM and SIGHUP save the session
     // and end the program with status 0.
     bool start();
 
@@ -54,6 +56,7 @@ private:
     FileLocations m_files;
     std::unique_ptr<TerminationWatcher> m_termination;
     std::unique_ptr<ReportSaver> m_reports;
+    std::unique_ptr<FolderLock> m_lock;
 };
 
 } // namespace quendry

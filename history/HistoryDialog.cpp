@@ -4,7 +4,9 @@
 #include "history/HistoryList.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,8 +14,9 @@
 namespace quendry {
 namespace {
 
-// Each list item keeps the line's bytes as they are in the file.
+// Each list item keeps the line's bytes as they are in the file, and where the line began.
 constexpr int lineBytesRole = Qt::UserRole;
+constexpr int lineOffsetRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -22,6 +25,7 @@ HistoryDialog::HistoryDialog(HistoryFile file, SettingsStore& settings, QWidget*
     , m_file(std::move(file))
     , m_placement(settings, Setting::HistoryLeft, Setting::HistoryTop, Setting::HistoryWidth, Setting::HistoryHeight)
     , m_list(new HistoryList(this))
+    , m_partNote(new QLabel(this))
     , m_deleteAction(new QAction(QStringLiteral("Delete"), this))
 {
     setObjectName(QStringLiteral("historyDialog"));
@@ -30,6 +34,8 @@ HistoryDialog::HistoryDialog(HistoryFile file, SettingsStore& settings, QWidget*
 
     m_list->setObjectName(QStringLiteral("historyList"));
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Every line is one line of text: the list need not measure each of thousands.
+    m_list->setUniformItemSizes(true);
     m_deleteAction->setObjectName(QStringLiteral("deleteAction"));
 
     auto* bottom = new QWidget(this);
@@ -45,6 +51,11 @@ HistoryDialog::HistoryDialog(HistoryFile file, SettingsStore& settings, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_partNote->setObjectName(QStringLiteral("partNote"));
+    m_partNote->setWordWrap(true);
+    m_partNote->setContentsMargins(6, 4, 6, 4);
+    m_partNote->hide();
+    layout->addWidget(m_partNote);
     layout->addWidget(m_list, 1);
     layout->addWidget(bottom);
 
@@ -52,36 +63,42 @@ HistoryDialog::HistoryDialog(HistoryFile file, SettingsStore& settings, QWidget*
     connect(m_deleteAction, &QAction::triggered, this, &HistoryDialog::deleteSelectedLine);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    const HistoryFile::Contents contents = m_file.read();
-    if (contents.error)
-        MessageBox::error(this, *contents.error);
-    for (const QByteArray& line : contents.lines) {
-        auto* item = new QListWidgetItem(HistoryFile::decode(line), m_list);
-        item->setData(lineBytesRole, line);
-    }
+    if (const auto error = reload())
+        MessageBox::error(this, *error);
     m_list->setCurrentRow(-1);
 
     m_placement.restore(*this, std::nullopt);
+}
+
+std::optional<QString> HistoryDialog::reload()
+{
+    const HistoryFile::Contents contents = m_file.readLast(HistoryFile::maxShownBytes, HistoryFile::maxShownLines);
+    m_list->clear();
+    for (qsizetype i = 0; i < contents.lines.size(); ++i) {
+        auto* item = new QListWidgetItem(HistoryFile::decode(contents.lines.at(i)), m_list);
+        item->setData(lineBytesRole, contents.lines.at(i));
+        item->setData(lineOffsetRole, contents.offsets.at(i));
+    }
+    m_partNote->setText(QStringLiteral("The log is long: only its last %1 lines are shown. The older ones stay in %2.")
+                            .arg(contents.lines.size())
+                            .arg(QDir::toNativeSeparators(m_file.path())));
+    m_partNote->setVisible(contents.partial);
+    return contents.error;
 }
 
 void HistoryDialog::deleteSelectedLine()
 {
     if (m_list->count() == 0)
         return;
-    QListWidgetItem* selected = m_list->selectedItems().value(0);
-    const int row = selected ? m_list->row(selected) : -1;
-    QListWidgetItem* removed = selected ? m_list->takeItem(row) : nullptr;
-
-    QList<QByteArray> lines;
-    for (int i = 0; i < m_list->count(); ++i)
-        lines.append(m_list->item(i)->data(lineBytesRole).toByteArray());
-    if (const auto error = m_file.replace(lines)) {
-        // The list goes on showing what the file holds.
-        if (removed)
-            m_list->insertItem(row, removed);
-        MessageBox::error(this, *error);
-    } else {
-        delete removed;
+    // The log is read again and only this line is taken out of it, so lines that were added
+    // since the window opened stay; the list then shows the log as it is now.
+    if (QListWidgetItem* selected = m_list->selectedItems().value(0)) {
+        if (const auto error = m_file.removeLine(
+                selected->data(lineBytesRole).toByteArray(), selected->data(lineOffsetRole).toLongLong())) {
+            MessageBox::error(this, *error);
+        } else if (const auto readError = reload()) {
+            MessageBox::error(this, *readError);
+        }
     }
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);

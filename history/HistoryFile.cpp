@@ -1,17 +1,22 @@
 #include "history/HistoryFile.h"
 
 #include "analysis/profile/Windows1252.h"
+#include "desktop/storage/FileReader.h"
+#include "desktop/storage/FileWriter.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
+
+#include <limits>
 
 namespace quendry {
 namespace {
 
 const QByteArray lineEnd("\r\n");
+
+// A log is read whole only to be rewritten after a deletion; this is far more than years of
+// comparisons, and keeps a file that is not a log from taking all the memory.
+constexpr qint64 maxLogBytes = qint64(1) << 30;
 
 } // namespace
 
@@ -22,26 +27,46 @@ HistoryFile::HistoryFile(QString path)
 
 HistoryFile::Contents HistoryFile::read() const
 {
+    return readLast(maxLogBytes, std::numeric_limits<int>::max());
+}
+
+HistoryFile::Contents HistoryFile::readLast(qint64 maxBytes, int maxLines) const
+{
     Contents contents;
-    QFile file(m_path);
-    if (!file.exists())
+    const FileReader::Result file = FileReader::readTail(m_path, maxBytes);
+    if (file.status == FileReader::Status::Missing)
         return contents;
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.error = error(QStringLiteral("read"), file.errorString());
-        return contents;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        contents.error = error(QStringLiteral("read"), file.errorString());
+    if (!file.ok()) {
+        contents.error = FileReader::problem(m_path, file);
         return contents;
     }
-    contents.lines = bytes.split('\n');
-    // The line end after the last line leaves one empty piece behind; an empty file has no lines.
-    if (contents.lines.last().isEmpty())
-        contents.lines.removeLast();
-    for (QByteArray& line : contents.lines) {
+    qint64 start = file.size - file.bytes.size();
+    qsizetype from = 0;
+    if (start > 0) {
+        // The read began inside a line, or at one whose start cannot be told: it is left out.
+        from = file.bytes.indexOf('\n') + 1;
+        contents.partial = true;
+        if (from == 0)
+            return contents;
+    }
+    const QByteArray& bytes = file.bytes;
+    while (from < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', from);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        QByteArray line = bytes.mid(from, end - from);
         if (line.endsWith('\r'))
             line.chop(1);
+        contents.lines.append(line);
+        contents.offsets.append(start + from);
+        from = next;
+    }
+    if (contents.lines.size() > maxLines) {
+        const qsizetype dropped = contents.lines.size() - maxLines;
+        contents.lines.remove(0, dropped);
+        contents.offsets.remove(0, dropped);
+        contents.partial = true;
     }
     return contents;
 }
@@ -49,21 +74,11 @@ HistoryFile::Contents HistoryFile::read() const
 std::optional<QString> HistoryFile::append(const QString& line) const
 {
     QByteArray bytes = encode(line) + lineEnd;
-    QFile file(m_path);
-    if (file.size() > 0 && file.open(QIODevice::ReadOnly)) {
-        file.seek(file.size() - 1);
-        if (file.read(1) != "\n")
-            bytes.prepend(lineEnd);
-        file.close();
-    }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return error(QStringLiteral("write to"), file.errorString());
-    // One write of the whole line, so that a line is either in the log or not.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return error(QStringLiteral("write to"), file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return error(QStringLiteral("write to"), file.errorString());
+    const FileReader::Result last = FileReader::readTail(m_path, 1);
+    if (last.ok() && last.size > 0 && last.bytes != "\n")
+        bytes.prepend(lineEnd);
+    if (auto reason = FileWriter::append(m_path, bytes))
+        return error(QStringLiteral("write to"), *reason);
     return std::nullopt;
 }
 
@@ -72,12 +87,25 @@ std::optional<QString> HistoryFile::replace(const QList<QByteArray>& lines) cons
     QByteArray bytes;
     for (const QByteArray& line : lines)
         bytes += line + lineEnd;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return error(QStringLiteral("write"), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return error(QStringLiteral("write"), file.errorString());
+    if (auto reason = FileWriter::replace(m_path, bytes))
+        return error(QStringLiteral("write"), *reason);
     return std::nullopt;
+}
+
+std::optional<QString> HistoryFile::removeLine(const QByteArray& line, qint64 offset) const
+{
+    Contents now = read();
+    if (now.error)
+        return now.error;
+    if (now.partial)
+        return error(QStringLiteral("rewrite"), QStringLiteral("the log is larger than 1 GB"));
+    qsizetype found = now.offsets.indexOf(offset);
+    if (found < 0 || now.lines.at(found) != line)
+        found = now.lines.lastIndexOf(line);
+    if (found < 0)
+        return std::nullopt;
+    now.lines.removeAt(found);
+    return replace(now.lines);
 }
 
 QString HistoryFile::decode(const QByteArray& line)

@@ -2,13 +2,13 @@
 
 #include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/MessageBox.h"
+#include "desktop/storage/FileWriter.h"
 #include "history/HistoryDialog.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryLine.h"
 
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace quendry {
 
@@ -45,9 +45,8 @@ std::optional<QString> HistoryLog::clear()
 {
     // Replaced in one step, so the log is either whole or empty, never cut in the middle.
     const QString path = filePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.commit())
-        return QStringLiteral("Cannot clear the history %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (auto reason = FileWriter::replace(path, QByteArray()))
+        return QStringLiteral("Cannot clear the history %1: %2").arg(QDir::toNativeSeparators(path), *reason);
     return std::nullopt;
 }
 

@@ -1,14 +1,15 @@
 #include "report/ReportWriter.h"
 
+#include "desktop/storage/FileWriter.h"
 #include "report/ComparisonReport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace quendry {
@@ -19,10 +20,10 @@ QString cannotSave(const QString& path, const QString& reason)
     return QStringLiteral("The report could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-std::optional<QString> commit(QSaveFile& file, const QString& path)
+std::optional<QString> save(const QString& path, const QByteArray& bytes)
 {
-    if (!file.commit())
-        return cannotSave(path, file.errorString());
+    if (auto reason = FileWriter::replace(path, bytes))
+        return cannotSave(path, *reason);
     return std::nullopt;
 }
 
@@ -41,22 +42,16 @@ std::optional<QString> ReportWriter::write(const ComparisonReport& report, const
 
 std::optional<QString> ReportWriter::writeHtml(const ComparisonReport& report, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotSave(path, file.errorString());
-    const QByteArray bytes = report.html().toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return cannotSave(path, file.errorString());
-    return commit(file, path);
+    return save(path, report.html().toUtf8());
 }
 
 std::optional<QString> ReportWriter::writePdf(const ComparisonReport& report, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotSave(path, file.errorString());
+    // Drawn in memory first, then written as any other file, so a failed write is seen.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Quendry comparison report"));
         writer.setCreator(QStringLiteral("Quendry"));
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
@@ -70,9 +65,7 @@ std::optional<QString> ReportWriter::writePdf(const ComparisonReport& report, co
         document.setHtml(report.html());
         document.print(&writer);
     }
-    if (file.error() != QFileDevice::NoError)
-        return cannotSave(path, file.errorString());
-    return commit(file, path);
+    return save(path, buffer.data());
 }
 
 } // namespace quendry

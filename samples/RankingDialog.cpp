@@ -2,6 +2,7 @@
 
 #include "desktop/shell/MessageBox.h"
 #include "analysis/estimate/SameWriterEstimate.h"
+#include "desktop/storage/FileWriter.h"
 #include "files/Csv.h"
 #include "files/Ranking.h"
 #include "files/NumberText.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -282,10 +282,8 @@ QString RankingDialog::csvText() const
 
 std::optional<QString> RankingDialog::saveCsv(const QString& path) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = csvText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (auto reason = FileWriter::replace(path, csvText().toUtf8()))
+        return FileWriter::cannotWrite(path, *reason);
     return std::nullopt;
 }
 

@@ -1,9 +1,10 @@
 #include "samples/RankingTask.h"
 
 #include "analysis/estimate/SameWriterEstimate.h"
+#include "desktop/storage/FileReader.h"
 #include "files/FileText.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -13,17 +14,28 @@ namespace {
 
 std::optional<std::string> readSample(const std::filesystem::path& path, QString& error)
 {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    const QString name = QString::fromStdU16String(path.u16string());
+    // As "Paste it into..." reads it: no link out of the sample folder, nothing but a regular file.
+    const QFileInfo info(name);
+    if (info.isSymLink()
+        && !info.canonicalFilePath().startsWith(
+            QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/'))) {
+        error = QStringLiteral("it is a link to a file outside the sample folder, so it is not read");
         return std::nullopt;
     }
-    // One byte past the limit tells a file too large for a pane.
-    const QByteArray bytes = file.read(static_cast<qint64>(maxPaneFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
+    // Nothing past the pane limit is read.
+    const FileReader::Result file = FileReader::read(name, static_cast<qint64>(maxPaneFileBytes));
+    if (file.status == FileReader::Status::TooLarge) {
+        error = QStringLiteral("it is too large to put into a pane (the limit is 10 MB)");
         return std::nullopt;
     }
+    if (!file.ok()) {
+        error = file.status == FileReader::Status::Failed
+            ? file.reason
+            : QStringLiteral("it is not a regular file, so it is not read");
+        return std::nullopt;
+    }
+    const QByteArray& bytes = file.bytes;
     std::string problem;
     auto text = sampleEngineText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), problem);
     if (!text)

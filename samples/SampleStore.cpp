@@ -66,6 +66,8 @@ TextFileReader::Result SampleStore::read(const QString& name, QTextDocument& doc
     QString path;
     if (auto error = checkedPath(name, path))
         return {std::move(error), std::nullopt};
+    if (auto error = linkLeavesFolder(path))
+        return {std::move(error), std::nullopt};
     return PaneFile::read(path, document);
 }
 
@@ -106,6 +108,21 @@ std::optional<QString> SampleStore::rename(const QString& name, const QString& n
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(newPath), file.errorString());
     }
     return std::nullopt;
+}
+
+std::optional<QString> SampleStore::linkLeavesFolder(const QString& path) const
+{
+    const QFileInfo file(path);
+    if (!file.isSymLink())
+        return std::nullopt;
+    // Where the link leads, all links resolved, against the folder with its own links resolved.
+    const QString target = file.canonicalFilePath();
+    const QString folder = QFileInfo(folderPath()).canonicalFilePath();
+    if (!target.isEmpty() && !folder.isEmpty() && target.startsWith(folder + QLatin1Char('/')))
+        return std::nullopt;
+    return QStringLiteral("%1 is a link to a file outside the sample folder, so it is not read. Samples are "
+                          "read only from files in %2.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folderPath()));
 }
 
 std::optional<QString> SampleStore::checkedPath(const QString& name, QString& path) const

@@ -47,12 +47,14 @@ public:
     // is not rich text); the document is unchanged on failure.
     std::optional<QString> load(const QString& name, QTextDocument& document) const;
     // The same, also saying when the document holds less than the file (a rich text file cut
-    // short or nested too deeply).
+    // short or nested too deeply). A sample file that is a link to a file outside the folder, or
+    // that is not a regular file (a pipe, a device), is not read.
     TextFileReader::Result read(const QString& name, QTextDocument& document) const;
 
     // Writes the document as the sample, replacing any file of that name only once the whole text
-    // is written. The name is used as it stands; a name that could lead out of the folder is
-    // refused.
+    // is on the disk (PaneFile::save): a sample file that is a link is replaced by a regular file,
+    // never written through. The name is used as it stands; a name that could lead out of the
+    // folder is refused.
     std::optional<QString> write(const QString& name, const QTextDocument& document) const;
 
     // Gives the sample a new name by renaming its file in one step. Refused, with nothing
@@ -63,6 +65,8 @@ public:
     std::optional<QString> remove(const QString& name) const;
 
 private:
+    // The message when the sample's file is a link that leads out of the folder (or nowhere).
+    std::optional<QString> linkLeavesFolder(const QString& path) const;
     std::optional<QString> checkedPath(const QString& name, QString& path) const;
 
     ProgramFolder m_folder;

@@ -101,7 +101,10 @@ bool MainWindow::checkDictionary()
 {
     if (QFileInfo(m_files.shippedFile(dictionaryFileName())).isFile())
         return true;
-    MessageBox::error(nullptr, missingDictionaryMessage());
+    // The program's own sentence, then where the file was looked for, so that it can be put there.
+    MessageBox::error(nullptr,
+        missingDictionaryMessage() + QStringLiteral("\n\n%1 was looked for in:\n").arg(dictionaryFileName())
+            + m_files.shippedFileFolders().join(QLatin1Char('\n')));
     return false;
 }
 
@@ -384,16 +387,18 @@ void MainWindow::restorePlacement()
 {
     const int width = m_settings.numberOrDefault(Setting::WindowWidth);
     const int height = m_settings.numberOrDefault(Setting::WindowHeight);
-    m_upperAreaHeight = std::max(0, m_settings.numberOrDefault(Setting::UpperAreaHeight));
-    resize(std::max(width, minimumWidth), std::max(height, minimumHeight));
+    const auto left = m_settings.number(Setting::WindowLeft);
+    const auto top = m_settings.number(Setting::WindowTop);
+    // No larger than the screen, so an absurd stored size is neither shown nor stored again.
+    resize(WindowPlacement::fittedOnDesktop(QSize(width, height), QSize(minimumWidth, minimumHeight),
+        left && top ? std::optional<QPoint>(QPoint(*left, *top)) : std::nullopt));
+    m_upperAreaHeight = std::clamp(m_settings.numberOrDefault(Setting::UpperAreaHeight), 0, this->height());
 
     // The splitter gives its upper part the stored text height plus the toolbar; as that part
     // does not stretch, it keeps the height when the window is laid out and resized.
     auto* splitter = findChild<QSplitter*>(QStringLiteral("paneSplitter"));
     splitter->setSizes({m_upperAreaHeight + TextPane::toolbarHeight, QWIDGETSIZE_MAX / 4});
 
-    const auto left = m_settings.number(Setting::WindowLeft);
-    const auto top = m_settings.number(Setting::WindowTop);
     if (left || top)
         WindowPlacement::moveOnScreen(*this, QPoint(left.value_or(x()), top.value_or(y())));
 }

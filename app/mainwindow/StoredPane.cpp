@@ -1,28 +1,24 @@
 #include "app/mainwindow/StoredPane.h"
 
 #include "desktop/documents/PaneFile.h"
+#include "desktop/storage/FileReader.h"
+#include "desktop/storage/FileWriter.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace quendry {
 
 namespace {
 
-constexpr int maxBackups = 100;
+// Backups go up to "<name>.1000.bak"; past that the user is asked to move some away.
+constexpr int maxBackups = 1000;
 
-std::optional<QByteArray> readWhole(const QString& path)
+bool nameExists(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    // A link counts as a name even when it leads nowhere.
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
 } // namespace
@@ -34,7 +30,7 @@ StoredPane::StoredPane(QString path)
 
 std::optional<QString> StoredPane::load(QTextDocument& document)
 {
-    if (!QFileInfo::exists(m_path))
+    if (!nameExists(m_path))
         return std::nullopt;
     const TextFileReader::Result result = PaneFile::read(m_path, document);
     if (result.error) {
@@ -59,18 +55,18 @@ std::optional<QString> StoredPane::save(const QTextDocument& document)
 {
     if (m_loadFailed && document.isEmpty())
         return std::nullopt;
-    if (m_keepOriginal && QFileInfo::exists(m_path)) {
+    if (m_keepOriginal && nameExists(m_path)) {
         const QString backup = backupPath();
-        const auto original = readWhole(m_path);
-        if (!original) {
-            return QStringLiteral("Cannot read %1 to keep a copy of it before it is replaced.")
-                .arg(QDir::toNativeSeparators(m_path));
+        if (nameExists(backup) && !FileReader::sameContent(m_path, backup, TextFileReader::maxRichFileBytes)) {
+            return QStringLiteral("Cannot keep a copy of %1: %2 to %3 are all taken. Move some of them away, "
+                                  "then close the window again.")
+                .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(m_path + QStringLiteral(".bak")),
+                    QDir::toNativeSeparators(backup));
         }
-        if (readWhole(backup) != original) {
-            QSaveFile file(backup);
-            if (!file.open(QIODevice::WriteOnly) || file.write(*original) != original->size() || !file.commit()) {
+        if (!nameExists(backup)) {
+            if (auto reason = FileWriter::keepCopy(m_path, backup, TextFileReader::maxRichFileBytes)) {
                 return QStringLiteral("Cannot keep a copy of %1 as %2: %3")
-                    .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(backup), file.errorString());
+                    .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(backup), *reason);
             }
         }
     }
@@ -88,13 +84,14 @@ std::optional<QString> StoredPane::pendingBackupPath() const
     return backupPath();
 }
 
-// The first of "<name>.bak", "<name>.2.bak", ... that is free or already holds the file's bytes.
+// The first of "<name>.bak", "<name>.2.bak", ... that is free or already holds the file's bytes;
+// the last name when all are taken. Only files of the original's size are read, so a name that is
+// a device or a huge file costs nothing.
 QString StoredPane::backupPath() const
 {
-    const auto original = readWhole(m_path);
     QString candidate = m_path + QStringLiteral(".bak");
     for (int number = 2; number <= maxBackups; ++number) {
-        if (!QFileInfo::exists(candidate) || (original && readWhole(candidate) == original))
+        if (!nameExists(candidate) || FileReader::sameContent(m_path, candidate, TextFileReader::maxRichFileBytes))
             return candidate;
         candidate = m_path + QStringLiteral(".%1.bak").arg(number);
     }

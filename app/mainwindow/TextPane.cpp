@@ -7,6 +7,7 @@
 #include "desktop/documents/TextFileReader.h"
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
+#include "desktop/storage/FileWriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -192,9 +192,8 @@ std::optional<QString> TextPane::saveToFile(const QString& path) const
         text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
         bytes = text.toUtf8();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    if (auto reason = FileWriter::replace(path, bytes))
+        return FileWriter::cannotWrite(path, *reason);
     return std::nullopt;
 }
 

@@ -1,9 +1,7 @@
 #include "desktop/documents/PaneFile.h"
 
 #include "desktop/documents/RtfWriter.h"
-
-#include <QDir>
-#include <QSaveFile>
+#include "desktop/storage/FileWriter.h"
 
 namespace quendry {
 
@@ -19,13 +17,17 @@ TextFileReader::Result PaneFile::read(const QString& path, QTextDocument& docume
 
 std::optional<QString> PaneFile::save(const QString& path, const QTextDocument& document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    }
     const QByteArray bytes = RtfWriter().write(document);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    // What is saved can be read back: a file over the reader's limit would be refused next time.
+    if (bytes.size() > TextFileReader::maxRichFileBytes) {
+        return FileWriter::cannotWrite(path,
+            QStringLiteral("the text is too large to be read back (%1 MB of rich text; the limit is %2 MB). "
+                           "Shorten the text and try again.")
+                .arg(bytes.size() / (1024 * 1024))
+                .arg(TextFileReader::maxRichFileBytes / (1024 * 1024)));
+    }
+    if (auto reason = FileWriter::replace(path, bytes))
+        return FileWriter::cannotWrite(path, *reason);
     return std::nullopt;
 }
 

@@ -19,8 +19,10 @@ public:
     static std::optional<QString> load(const QString& path, QTextDocument& document);
     // The same, also saying when the document holds less than the file (TextFileReader::Result).
     static TextFileReader::Result read(const QString& path, QTextDocument& document);
-    // Writes the document as rich text, replacing the file only once the whole text is written,
-    // so a failure or a crash never leaves half a file. On failure the error names the file.
+    // Writes the document as rich text through FileWriter: the file is replaced only once the
+    // whole text is on the disk, and a link of that name is replaced rather than written through.
+    // A text whose rich text would be over TextFileReader's limit is not written, as it could not
+    // be read back. On failure the file is as it was and the error names it and gives the reason.
     static std::optional<QString> save(const QString& path, const QTextDocument& document);
 };
 

@@ -89,13 +89,17 @@ QByteArray RtfWriter::write(const QTextDocument& document) const
     out.raw("}\n");
 
     std::optional<RtfRunFormat> current;
-    bool first = true;
+    std::optional<Qt::Alignment> alignment;
     for (const Paragraph& paragraph : paragraphs) {
-        if (!first)
+        if (alignment)
             out.raw("\\par\n");
-        first = false;
-        out.word("pard");
-        writeAlignment(out, paragraph.alignment);
+        // A paragraph keeps the alignment of the one before it until \pard, so a run of
+        // paragraphs of one alignment (a text of short lines) costs a few bytes a line.
+        if (alignment != paragraph.alignment) {
+            out.word("pard");
+            writeAlignment(out, paragraph.alignment);
+            alignment = paragraph.alignment;
+        }
         for (const Piece& piece : paragraph.pieces) {
             if (piece.format != current) {
                 writeRunFormat(out, piece.format);

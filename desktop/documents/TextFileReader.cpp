@@ -3,19 +3,14 @@
 #include "desktop/documents/PlainTextDecoder.h"
 #include "desktop/documents/RtfReader.h"
 #include "desktop/documents/TextLoading.h"
-#include "files/FileText.h"
+#include "desktop/storage/FileReader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 
 namespace quendry {
 
 namespace {
-
-// Larger files are refused before they are read: a pane holding more would take seconds to lay
-// out at every change, far more text than a comparison needs.
-constexpr qint64 maxFileBytes = static_cast<qint64>(maxPaneFileBytes);
 
 QString megabytes(qint64 bytes)
 {
@@ -27,21 +22,22 @@ QString megabytes(qint64 bytes)
 TextFileReader::Result TextFileReader::read(const QString& path, QTextDocument& document)
 {
     const QString name = QDir::toNativeSeparators(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("Cannot read %1: %2").arg(name, file.errorString()), std::nullopt};
-    // A file that is not a regular file (a pipe, a device) has no size worth trusting: read one
-    // byte past the limit to tell.
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {QStringLiteral("Cannot read %1: %2").arg(name, file.errorString()), std::nullopt};
-    if (bytes.size() > maxFileBytes) {
-        const qint64 size = std::max<qint64>(file.size(), bytes.size());
+    // Only a regular file is opened: a pipe would block and a device such as /dev/zero never ends.
+    // Nothing past the limit for rich text is read; plain text has the lower limit.
+    FileReader::Result file = FileReader::read(path, maxRichFileBytes);
+    if (file.status == FileReader::Status::Missing)
+        return {
+            QStringLiteral("Cannot read %1: %2").arg(name, QStringLiteral("No such file or directory")), std::nullopt};
+    if (file.status == FileReader::Status::NotAFile || file.status == FileReader::Status::Failed)
+        return {FileReader::problem(path, file), std::nullopt};
+    const bool rich = file.ok() && RtfReader::isRtf(file.bytes);
+    const qint64 limit = rich ? maxRichFileBytes : maxPlainFileBytes;
+    if (file.status == FileReader::Status::TooLarge || file.bytes.size() > limit) {
         return {QStringLiteral("%1 is too large to put into a pane (%2; the limit is %3).")
-                    .arg(name, megabytes(size), megabytes(maxFileBytes)),
+                    .arg(name, megabytes(std::max<qint64>(file.size, file.bytes.size())), megabytes(limit)),
             std::nullopt};
     }
-    return readBytes(bytes, name, document);
+    return readBytes(file.bytes, name, document);
 }
 
 TextFileReader::Result TextFileReader::readBytes(const QByteArray& bytes, const QString& name, QTextDocument& document)

@@ -29,16 +29,17 @@ DialogPlacement::DialogPlacement(SettingsStore& settings, Setting left, Setting 
 
 void DialogPlacement::restore(QWidget& window, std::optional<QPoint> designPosition) const
 {
+    const auto left = m_settings.number(m_left);
+    const auto top = m_settings.number(m_top);
     if (m_width && m_height) {
         const int width = m_settings.numberOrDefault(*m_width);
         const int height = m_settings.numberOrDefault(*m_height);
-        window.resize(QSize(width, height).expandedTo(smallestReadableSize(window)));
+        const std::optional<QPoint> stored = left && top ? std::optional<QPoint>(QPoint(*left, *top)) : designPosition;
+        window.resize(WindowPlacement::fittedOnDesktop(QSize(width, height), smallestReadableSize(window), stored));
     } else {
         window.adjustSize();
     }
 
-    const auto left = m_settings.number(m_left);
-    const auto top = m_settings.number(m_top);
     if (left && top) {
         WindowPlacement::moveOnScreen(window, QPoint(*left, *top));
     } else if (designPosition) {

@@ -59,6 +59,19 @@ QString FileLocations::shippedFile(const QString& name) const
     return ProgramFolder(QString::fromStdU16String(folder.u16string())).filePath(name);
 }
 
+QStringList FileLocations::shippedFileFolders() const
+{
+    QStringList folders;
+    for (const ProgramFolder* folder : {&m_program, m_mode == Mode::PerUser ? &m_user : nullptr, &m_installedData}) {
+        if (!folder)
+            continue;
+        const QString path = QDir::toNativeSeparators(folder->path());
+        if (!folders.contains(path))
+            folders.append(path);
+    }
+    return folders;
+}
+
 std::optional<QString> FileLocations::ensureUserFolder() const
 {
     if (QDir().mkpath(m_user.path()))

@@ -3,6 +3,7 @@
 #include "desktop/shell/ProgramFolder.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,6 +44,8 @@ public:
     const ProgramFolder& userFolder() const { return m_user; }
     // A file the program ships ("Dct.txt", "help.htm"), where it is read from.
     QString shippedFile(const QString& name) const;
+    // The folders shippedFile looks in, in its order, each once; for messages about a missing file.
+    QStringList shippedFileFolders() const;
 
     // Creates the user's folder when it is missing; the error names the folder.
     std::optional<QString> ensureUserFolder() const;

@@ -37,9 +37,28 @@ QPoint WindowPlacement::correctedOnDesktop(const QRect& window)
     return corrected(window, screens, primary ? primary->availableGeometry() : QRect());
 }
 
+QSize WindowPlacement::fitted(const QSize& stored, const QSize& minimum, const QRect& available)
+{
+    QSize size = stored.expandedTo(minimum);
+    if (!available.isEmpty())
+        size = size.boundedTo(available.size()).expandedTo(minimum);
+    return size;
+}
+
+QSize WindowPlacement::fittedOnDesktop(const QSize& stored, const QSize& minimum, std::optional<QPoint> position)
+{
+    const QScreen* screen = position ? QGuiApplication::screenAt(*position) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return fitted(stored, minimum, screen ? screen->availableGeometry() : QRect());
+}
+
 void WindowPlacement::moveOnScreen(QWidget& widget, const QPoint& stored)
 {
-    widget.move(correctedOnDesktop(QRect(stored, widget.size())));
+    // Far beyond any desktop, and safe from overflow when the window's extent is added.
+    constexpr int farthest = 1 << 24;
+    const QPoint place(std::clamp(stored.x(), -farthest, farthest), std::clamp(stored.y(), -farthest, farthest));
+    widget.move(correctedOnDesktop(QRect(place, widget.size())));
 }
 
 } // namespace quendry

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+#include <optional>
 
 class QWidget;
 
@@ -24,6 +27,13 @@ public:
 
     // The same against the desktop's screens (their available areas).
     static QPoint correctedOnDesktop(const QRect& window);
+
+    // A stored size no larger than the available area of the screen (a stored size of two billion
+    // pixels would otherwise make a window of the toolkit's largest size and take gigabytes),
+    // though never below the window's minimum. An empty area leaves the size as it is.
+    static QSize fitted(const QSize& stored, const QSize& minimum, const QRect& available);
+    // The same against the screen at `position`, or the primary screen.
+    static QSize fittedOnDesktop(const QSize& stored, const QSize& minimum, std::optional<QPoint> position);
     // Moves the widget to the stored position, corrected as above.
     static void moveOnScreen(QWidget& widget, const QPoint& stored);
 };

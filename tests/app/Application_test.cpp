@@ -1,17 +1,19 @@
 // The program as main() starts it: where its files live, and how it saves the panes when the
 // session ends other than by closing the window.
-#include "app/mainwindow/MainWindow.h"
-#include "desktop/documents/PaneFile.h"
-#include "app/mainwindow/TextPane.h"
-#include "desktop/settings/SettingsStore.h"
 #include "app/Application.h"
+#include "app/mainwindow/MainWindow.h"
+#include "app/mainwindow/TextPane.h"
+#include "desktop/documents/PaneFile.h"
+#include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/DesktopOpener.h"
 #include "desktop/shell/FileLocations.h"
 #include "desktop/shell/MessageBox.h"
+#include "desktop/storage/FolderLock.h"
 #include "history/HistoryLog.h"
 #include "samples/SampleLibrary.h"
 #include "tests/support/Child.h"
 #include "tests/support/GuiTestFolder.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,7 +27,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QLockFile>
+
 #include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quendry;
 using quendry::test::GuiTestFolder;
@@ -100,6 +108,12 @@ private slots:
     void terminationSavesAndEndsWithStatusZero_data();
     void terminationSavesAndEndsWithStatusZero();
     void sessionEndSavesWithoutAsking();
+    void fullDiskLosesNoPane_data();
+    void fullDiskLosesNoPane();
+    void paneFilesThatAreNoOrdinaryFiles_data();
+    void paneFilesThatAreNoOrdinaryFiles();
+    void secondCopyOnTheSameFolderDoesNotStart();
+    void lockOfACopyThatDiedIsTakenOver();
 };
 
 void ApplicationTest::layoutIsChosenByTheProgramFolder_data()
@@ -337,6 +351,160 @@ void ApplicationTest::sessionEndSavesWithoutAsking()
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(savedText(folder.filePath(QStringLiteral("Bottom.txt"))), QStringLiteral("lower"));
     QCOMPARE(folder.settings().text(Setting::WindowWidth), QString::number(program.window().width()));
+}
+
+void ApplicationTest::fullDiskLosesNoPane_data()
+{
+    QTest::addColumn<MessageBox::Button>("answer");
+    QTest::newRow("keep the window open") << MessageBox::Button::No;
+    QTest::newRow("close anyway") << MessageBox::Button::Yes;
+}
+
+void ApplicationTest::fullDiskLosesNoPane()
+{
+    QFETCH(MessageBox::Button, answer);
+    test::SmallDisk disk;
+    QUENDRY_REQUIRE_SMALL_DISK(disk);
+    GuiTestFolder folder;
+    const QByteArray letter = "Dear Anna, the letter of last week.";
+    writeFile(disk.filePath(QStringLiteral("Top.txt")), letter);
+    // The user's files on the small disk; the dictionary where it is installed.
+    Application program(folder.settings(), FileLocations(folder.folder(), ProgramFolder(disk.path()), folder.folder()));
+    QVERIFY(program.start());
+    setPaneText(program, Pane::Upper, QStringLiteral("Dear Anna, a longer letter typed today."));
+    disk.fill();
+
+    // Closing anyway is asked for each pane in turn: the empty lower pane cannot be saved either.
+    MessageBox::setNextAnswer(answer);
+    if (answer == MessageBox::Button::Yes)
+        MessageBox::setNextAnswer(answer);
+    QCOMPARE(program.window().close(), answer == MessageBox::Button::Yes);
+    QCOMPARE(MessageBox::shown().size(), answer == MessageBox::Button::Yes ? 2 : 1);
+    // Asked for the pane whose file could not be written, with the system's reason.
+    QVERIFY(!MessageBox::shown().isEmpty());
+    const MessageBox::Shown question = MessageBox::shown().first();
+    QCOMPARE(question.kind, MessageBox::Kind::Question);
+    QVERIFY(question.text.contains(QStringLiteral("Top.txt")));
+    QVERIFY2(question.text.contains(QStringLiteral("No space left on device")), qPrintable(question.text));
+    // The old file is whole, the text is still in the pane, and nothing half-written is left.
+    QCOMPARE(readFile(disk.filePath(QStringLiteral("Top.txt"))), letter);
+    QCOMPARE(program.window().pane(Pane::Upper).editor()->toPlainText(),
+        QStringLiteral("Dear Anna, a longer letter typed today."));
+    QVERIFY(!disk.entries().filter(QStringLiteral(".Top.txt")).size());
+
+    if (answer == MessageBox::Button::No) {
+        // Once there is room again, closing saves.
+        disk.unfill();
+        MessageBox::clearShown();
+        QVERIFY(program.window().close());
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(savedText(disk.filePath(QStringLiteral("Top.txt"))),
+            QStringLiteral("Dear Anna, a longer letter typed today."));
+    }
+}
+
+namespace {
+enum class PaneFileKind { Pipe, LinkToDevZero, LinkOutOfTheFolder };
+}
+Q_DECLARE_METATYPE(PaneFileKind)
+
+void ApplicationTest::paneFilesThatAreNoOrdinaryFiles_data()
+{
+    QTest::addColumn<PaneFileKind>("kind");
+    QTest::addColumn<bool>("readAtStart");
+    QTest::addColumn<bool>("savedAtClose");
+    QTest::newRow("a pipe") << PaneFileKind::Pipe << false << false;
+    QTest::newRow("a link to /dev/zero") << PaneFileKind::LinkToDevZero << false << true;
+    QTest::newRow("a link out of the folder") << PaneFileKind::LinkOutOfTheFolder << true << true;
+}
+
+void ApplicationTest::paneFilesThatAreNoOrdinaryFiles()
+{
+    QFETCH(PaneFileKind, kind);
+    QFETCH(bool, readAtStart);
+    QFETCH(bool, savedAtClose);
+    GuiTestFolder folder;
+    const QString top = folder.filePath(QStringLiteral("Top.txt"));
+    const QString elsewhere = folder.siblingPath(QStringLiteral("system-file"));
+    writeFile(elsewhere, "a file of the system");
+    switch (kind) {
+    case PaneFileKind::Pipe: QCOMPARE(::mkfifo(QFile::encodeName(top).constData(), 0644), 0); break;
+    case PaneFileKind::LinkToDevZero: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), top)); break;
+    case PaneFileKind::LinkOutOfTheFolder: QVERIFY(QFile::link(elsewhere, top)); break;
+    }
+
+    // Starting neither blocks on the pipe nor reads /dev/zero without end.
+    Application program(folder.settings(), folder.folder());
+    QVERIFY(program.start());
+    QCOMPARE(MessageBox::shown().isEmpty(), readAtStart);
+    if (!readAtStart)
+        QVERIFY(MessageBox::shown().first().text.contains(QStringLiteral("not a regular file")));
+    QCOMPARE(program.window().pane(Pane::Upper).editor()->toPlainText(),
+        readAtStart ? QStringLiteral("a file of the system") : QString());
+
+    setPaneText(program, Pane::Upper, QStringLiteral("typed"));
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(MessageBox::Button::Yes);
+    QVERIFY(program.window().close());
+    QCOMPARE(MessageBox::shown().isEmpty(), savedAtClose);
+    // Whatever the name was, nothing was written through it.
+    QCOMPARE(readFile(elsewhere), QByteArray("a file of the system"));
+    if (savedAtClose) {
+        QVERIFY(!QFileInfo(top).isSymLink());
+        QCOMPARE(savedText(top), QStringLiteral("typed"));
+    } else {
+        struct stat status { };
+        QVERIFY(::lstat(QFile::encodeName(top).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    }
+}
+
+void ApplicationTest::secondCopyOnTheSameFolderDoesNotStart()
+{
+    GuiTestFolder folder;
+    {
+        Application first(folder.settings(), folder.folder());
+        QVERIFY(first.start());
+        setPaneText(first, Pane::Upper, QStringLiteral("typed in the first copy"));
+        {
+            Application second(folder.settings(), folder.folder());
+            QVERIFY(!second.start());
+            QVERIFY(!second.window().isVisible());
+            QCOMPARE(MessageBox::shown().size(), 1);
+            const QString message = MessageBox::shown().first().text;
+            QVERIFY(message.contains(QString::number(QCoreApplication::applicationPid())));
+            QVERIFY(message.contains(QDir::toNativeSeparators(folder.folder().path())));
+        }
+        // The copy that did not start wrote nothing; the first one saves its text.
+        QVERIFY(!folder.exists(QStringLiteral("Top.txt")));
+        QVERIFY(first.window().close());
+    }
+    QCOMPARE(savedText(folder.filePath(QStringLiteral("Top.txt"))), QStringLiteral("typed in the first copy"));
+    // Once the first copy has ended, the folder is free again.
+    MessageBox::clearShown();
+    Application third(folder.settings(), folder.folder());
+    QVERIFY(third.start());
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void ApplicationTest::lockOfACopyThatDiedIsTakenOver()
+{
+    GuiTestFolder folder;
+    const QString lockPath = folder.filePath(FolderLock::fileName());
+    // A copy that took the lock and ended without letting it go, as a crash would.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(readFile(lockPath).startsWith(QByteArray::number(child) + '\n'));
+
+    Application program(folder.settings(), folder.folder());
+    QVERIFY(program.start());
+    QVERIFY(MessageBox::shown().isEmpty());
+    QVERIFY(readFile(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
 }
 
 QTEST_MAIN(ApplicationTest)

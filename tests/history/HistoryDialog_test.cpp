@@ -8,11 +8,15 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace quendry;
 using quendry::test::child;
@@ -93,6 +97,9 @@ private slots:
     void deleteOnAnEmptyListDoesNothing();
     void rightButtonSelectsTheLineUnderThePointer();
     void deleteThatCannotWriteKeepsTheLine();
+    void deleteKeepsLinesAppendedMeanwhile();
+    void hugeLogOpensAtOnceAndSaysItShowsPart();
+    void logThatIsAPipeIsNotOpened();
     void placementComesBack();
     void settingsWindowOpensTheHistory();
     void clearHistory_data();
@@ -256,6 +263,75 @@ void HistoryDialogTest::settingsWindowOpensTheHistory()
     }));
     QVERIFY(historyRan);
     QCOMPARE(lines, 3);
+}
+void HistoryDialogTest::deleteKeepsLinesAppendedMeanwhile()
+{
+    Fixture fixture;
+    fixture.writeLog(threeLines);
+    const auto dialog = fixture.open();
+    // Another copy of the program, or a comparison, adds a line while the window is open.
+    const QString added = QStringLiteral("\"USER TEXT\"<->\"memo\" 4 May 2010 40%");
+    QCOMPARE(HistoryFile(fixture.history.filePath()).append(added), std::nullopt);
+
+    dialog->list().setCurrentRow(1);
+    dialog->deleteAction().trigger();
+
+    QCOMPARE(fixture.log(), linesOf({0, 2}) + added.toUtf8() + "\r\n");
+    // The list shows the log as it is now.
+    QCOMPARE(shownLines(*dialog).size(), 3);
+    QCOMPARE(shownLines(*dialog).last(), added);
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void HistoryDialogTest::hugeLogOpensAtOnceAndSaysItShowsPart()
+{
+    Fixture fixture;
+    // 100 MB of lines, each naming its number.
+    const QString path = fixture.history.filePath();
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray chunk;
+        int number = 0;
+        while (file.size() < 100 * 1024 * 1024) {
+            chunk.clear();
+            for (int i = 0; i < 20000; ++i)
+                chunk += "\"USER TEXT\"<->\"USER TEXT\" 1 May 2010 10:00:00 " + QByteArray::number(number++) + "%\r\n";
+            QCOMPARE(file.write(chunk), chunk.size());
+        }
+    }
+    const qint64 size = QFileInfo(path).size();
+
+    QElapsedTimer timer;
+    timer.start();
+    const auto dialog = fixture.open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const qint64 elapsed = timer.elapsed();
+    qInfo("A %lld MB log opened in %lld ms.", size / (1024 * 1024), elapsed);
+    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+
+    QCOMPARE(dialog->list().count(), HistoryFile::maxShownLines);
+    const QLabel* note = child<QLabel>(*dialog, "partNote");
+    QVERIFY(note->isVisible());
+    QVERIFY(note->text().contains(QString::number(HistoryFile::maxShownLines)));
+
+    // Deleting the last line takes exactly that line out of the whole log.
+    const QString last = dialog->list().item(dialog->list().count() - 1)->text();
+    dialog->list().setCurrentRow(dialog->list().count() - 1);
+    dialog->deleteAction().trigger();
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(QFileInfo(path).size(), size - last.toUtf8().size() - 2);
+    QVERIFY(dialog->list().item(dialog->list().count() - 1)->text() != last);
+}
+
+void HistoryDialogTest::logThatIsAPipeIsNotOpened()
+{
+    Fixture fixture;
+    QCOMPARE(::mkfifo(QFile::encodeName(fixture.history.filePath()).constData(), 0644), 0);
+    const auto dialog = fixture.open();
+    QCOMPARE(dialog->list().count(), 0);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(MessageBox::shown().first().text.contains(QStringLiteral("not a regular file")));
 }
 
 void HistoryDialogTest::clearHistory_data()

@@ -3,16 +3,18 @@
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/ResultGauge.h"
 #include "app/mainwindow/TextPane.h"
-#include "report/ComparisonReport.h"
-#include "report/ReportSaver.h"
 #include "desktop/documents/PaneText.h"
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
+#include "report/ComparisonReport.h"
+#include "report/ReportSaver.h"
 #include "tests/support/SampleFixture.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -93,6 +95,8 @@ private slots:
     void cancellingWritesNothing();
     void aFailedSaveIsShown();
     void anAddedSuffixAsksBeforeReplacing();
+    void fullDiskOrLinkKeepsWhatWasThere_data();
+    void fullDiskOrLinkKeepsWhatWasThere();
 };
 
 void SaveReportTest::buttonFollowsTheGauge()
@@ -118,11 +122,16 @@ void SaveReportTest::savesWhatTheWindowCompared_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("pdf");
 
-    QTest::newRow("web page") << "report.html" << "report.html" << false;
-    QTest::newRow("web page, short suffix") << "report.htm" << "report.htm" << false;
-    QTest::newRow("PDF") << "report.pdf" << "report.pdf" << true;
-    QTest::newRow("no suffix: PDF") << "report" << "report.pdf" << true;
-    QTest::newRow("another suffix: PDF added") << "report.txt" << "report.txt.pdf" << true;
+    QTest::newRow("web page") << "report.html"
+                              << "report.html" << false;
+    QTest::newRow("web page, short suffix") << "report.htm"
+                                            << "report.htm" << false;
+    QTest::newRow("PDF") << "report.pdf"
+                         << "report.pdf" << true;
+    QTest::newRow("no suffix: PDF") << "report"
+                                    << "report.pdf" << true;
+    QTest::newRow("another suffix: PDF added") << "report.txt"
+                                               << "report.txt.pdf" << true;
 }
 
 void SaveReportTest::savesWhatTheWindowCompared()
@@ -270,6 +279,62 @@ void SaveReportTest::anAddedSuffixAsksBeforeReplacing()
     MessageBox::setNextAnswer(MessageBox::Button::Yes);
     program.saveReport(out.filePath(QStringLiteral("report")));
     QVERIFY(readFile(out.filePath(QStringLiteral("report.pdf"))).startsWith("%PDF-"));
+}
+
+void SaveReportTest::fullDiskOrLinkKeepsWhatWasThere_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("fullDisk"); // otherwise the report's name is a link to a file elsewhere
+    QTest::newRow("HTML on a full disk") << QStringLiteral("report.html") << true;
+    QTest::newRow("PDF on a full disk") << QStringLiteral("report.pdf") << true;
+    QTest::newRow("HTML over a link") << QStringLiteral("report.html") << false;
+}
+
+void SaveReportTest::fullDiskOrLinkKeepsWhatWasThere()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, fullDisk);
+    test::SmallDisk disk;
+    if (fullDisk)
+        QUENDRY_REQUIRE_SMALL_DISK(disk);
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    const QString path = (fullDisk ? disk.path() : folder.path()) + QLatin1Char('/') + fileName;
+    const QString target = elsewhere.filePath(QStringLiteral("kept"));
+    QFile existing(fullDisk ? path : target);
+    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("kept") == 4);
+    existing.close();
+    if (!fullDisk)
+        QVERIFY(QFile::link(target, path));
+
+    Program program;
+    program.setPaneText(Pane::Upper, test::englishText1());
+    program.setPaneText(Pane::Lower, test::englishText2());
+    program.compare();
+    if (fullDisk)
+        disk.fill();
+    program.saveReport(path);
+
+    const QList<MessageBox::Shown> errors = [] {
+        QList<MessageBox::Shown> found;
+        for (const MessageBox::Shown& shown : MessageBox::shown()) {
+            if (shown.kind == MessageBox::Kind::Error)
+                found.append(shown);
+        }
+        return found;
+    }();
+    if (fullDisk) {
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(
+            errors.first().text.contains(QStringLiteral("No space left on device")), qPrintable(errors.first().text));
+        QCOMPARE(readFile(path), QByteArray("kept"));
+        QCOMPARE(disk.entries(), QStringList{fileName});
+    } else {
+        QVERIFY(errors.isEmpty());
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(readFile(path).contains("<html"));
+        QCOMPARE(readFile(target), QByteArray("kept"));
+    }
 }
 
 QTEST_MAIN(SaveReportTest)

@@ -7,6 +7,7 @@
 #include "samples/SaveSampleDialog.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/SampleFixture.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +110,8 @@ private slots:
     void saveAsStoresTheChosenPane();
     void saveAsNeverReplaces();
     void saveAsThatCannotWriteSaysSo();
+    void fullDiskSavesNoSample_data();
+    void fullDiskSavesNoSample();
     void saveAsOpensFromEitherToolbar_data();
     void saveAsOpensFromEitherToolbar();
     void editorContextMenu_data();
@@ -325,6 +328,57 @@ void SampleEditingDialogsTest::saveAsThatCannotWriteSaysSo()
     QVERIFY(!shownTexts().contains(QStringLiteral("Sample saved successfully.")));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fixture.paneText(Pane::Upper), QStringLiteral("pane text"));
+}
+
+void SampleEditingDialogsTest::fullDiskSavesNoSample_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QString>("firstMessage");
+    QTest::newRow("Create sample") << Window::CreateSample << QString();
+    QTest::newRow("Sample Editing") << Window::SampleEditing << QString();
+    QTest::newRow("Save sample as") << Window::SaveSampleAs << QStringLiteral("Sample cannot be saved.");
+}
+
+void SampleEditingDialogsTest::fullDiskSavesNoSample()
+{
+    QFETCH(Window, window);
+    QFETCH(QString, firstMessage);
+    test::SmallDisk disk;
+    QUENDRY_REQUIRE_SMALL_DISK(disk);
+    SampleFixture fixture;
+    // The sample folder is on the small disk, with one sample in it.
+    QVERIFY(QFile::link(disk.path(), fixture.store().folderPath()));
+    const QByteArray memo = "{\\rtf1 the memo as it was}";
+    fixture.writeSampleFile(QStringLiteral("memo.tqd"), memo);
+    fixture.setPaneText(Pane::Upper, QStringLiteral("pane text"));
+    const auto dialog = openWindow(window, fixture);
+    dialog->show();
+    disk.fill();
+
+    if (window == Window::SampleEditing) {
+        static_cast<EditSampleDialog&>(*dialog).editor().setPlainText(QStringLiteral("an edit"));
+        click(*dialog, "saveButton");
+    } else {
+        typeName(*dialog, QStringLiteral("new"));
+        if (window == Window::CreateSample) {
+            static_cast<CreateSampleDialog&>(*dialog).editor().setPlainText(QStringLiteral("typed"));
+            click(*dialog, "saveButton");
+        } else {
+            click(*dialog, "okButton");
+        }
+    }
+
+    // Told, with the system's reason, and never that it was saved.
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const QString text = MessageBox::shown().first().text;
+    QVERIFY2(text.contains(QStringLiteral("No space left on device")), qPrintable(text));
+    if (!firstMessage.isEmpty())
+        QVERIFY(text.startsWith(firstMessage));
+    QVERIFY(!shownTexts().contains(QStringLiteral("Saved successfully.")));
+    QVERIFY(!shownTexts().contains(QStringLiteral("Sample saved successfully.")));
+    // On the disk: the old sample as it was, no new one and nothing half-written.
+    QCOMPARE(fixture.sampleFile(QStringLiteral("memo.tqd")), memo);
+    QCOMPARE(disk.entries(), QStringList{QStringLiteral("memo.tqd")});
 }
 
 void SampleEditingDialogsTest::saveAsOpensFromEitherToolbar_data()

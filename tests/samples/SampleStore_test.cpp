@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace quendry;
 using quendry::test::GuiTestFolder;
 
@@ -40,7 +42,69 @@ private slots:
     void nameLeadingOutOfTheFolderIsRefused_data();
     void nameLeadingOutOfTheFolderIsRefused();
     void folderThatCannotBeCreatedStopsEveryOperation();
+    void sampleFilesThatAreNoOrdinaryFiles_data();
+    void sampleFilesThatAreNoOrdinaryFiles();
 };
+
+namespace {
+enum class SampleKind { LinkOutOfTheFolder, LinkInsideTheFolder, Pipe, LinkToDevZero };
+}
+Q_DECLARE_METATYPE(SampleKind)
+
+void SampleStoreTest::sampleFilesThatAreNoOrdinaryFiles_data()
+{
+    QTest::addColumn<SampleKind>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a link out of the folder")
+        << SampleKind::LinkOutOfTheFolder << false << QStringLiteral("outside the sample folder");
+    QTest::newRow("a link to another sample") << SampleKind::LinkInsideTheFolder << true << QString();
+    QTest::newRow("a pipe") << SampleKind::Pipe << false << QStringLiteral("not a regular file");
+    QTest::newRow("a link to /dev/zero") << SampleKind::LinkToDevZero << false
+                                         << QStringLiteral("outside the sample folder");
+}
+
+void SampleStoreTest::sampleFilesThatAreNoOrdinaryFiles()
+{
+    QFETCH(SampleKind, kind);
+    QFETCH(bool, read);
+    QFETCH(QString, problem);
+    Fixture fixture;
+    fixture.place(QStringLiteral("other.tqd"), "the other sample");
+    const QString outside = fixture.folder.siblingPath(QStringLiteral("letter.txt"));
+    QFile file(outside);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a private letter") > 0);
+    file.close();
+    const QString path = fixture.store.filePath(QStringLiteral("x"));
+    switch (kind) {
+    case SampleKind::LinkOutOfTheFolder: QVERIFY(QFile::link(outside, path)); break;
+    case SampleKind::LinkInsideTheFolder: QVERIFY(QFile::link(QStringLiteral("other.tqd"), path)); break;
+    case SampleKind::Pipe: QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); break;
+    case SampleKind::LinkToDevZero: QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path)); break;
+    }
+
+    QTextDocument document;
+    const auto error = fixture.store.load(QStringLiteral("x"), document);
+    QCOMPARE(!error, read);
+    if (read)
+        QCOMPARE(document.toPlainText(), QStringLiteral("the other sample"));
+    else
+        QVERIFY2(error->contains(problem), qPrintable(*error));
+
+    // Saving the sample (Edit, then Save) writes a file of its own; nothing the name led to changes.
+    document.setPlainText(QStringLiteral("edited"));
+    if (kind == SampleKind::Pipe) {
+        QVERIFY(fixture.store.write(QStringLiteral("x"), document));
+    } else {
+        QCOMPARE(fixture.store.write(QStringLiteral("x"), document), std::nullopt);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(fixture.store.load(QStringLiteral("x"), document), std::nullopt);
+        QCOMPARE(document.toPlainText(), QStringLiteral("edited"));
+    }
+    QCOMPARE(fixture.folder.readFile(QStringLiteral("Template/other.tqd")), QByteArray("the other sample"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("a private letter"));
+}
 
 void SampleStoreTest::listingWithoutFolderCreatesIt()
 {

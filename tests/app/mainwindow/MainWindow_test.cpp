@@ -60,6 +60,7 @@ private slots:
     void storedSizes();
     void placementAndUpperHeightComeBack();
     void placementOffEveryScreenIsCorrected();
+    void absurdPlacementIsNotStoredAgain();
     void maximisedWindowStoresItsNormalPlace();
     void closeAndRestartKeepsPanesAndTheme();
     void classicSwitchesTheThemeOff();
@@ -146,10 +147,20 @@ void MainWindowTest::storedSizes_data()
     QTest::addColumn<QSize>("expected");
     QTest::addColumn<QString>("widthAfterStart");
 
+    // No window opens larger than the screen's available area.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     QTest::newRow("below the minimum") << "300" << "300" << QSize(400, 420) << "300";
-    QTest::newRow("empty counts as missing") << "" << "" << QSize(800, 540) << "800";
-    QTest::newRow("stored size") << "1000" << "700" << QSize(1000, 700) << "1000";
-    QTest::newRow("not a number") << "wide" << "600" << QSize(800, 600) << "wide";
+    QTest::newRow("empty counts as missing") << ""
+                                             << "" << QSize(800, 540).boundedTo(screen) << "800";
+    QTest::newRow("stored size") << "600"
+                                 << "450" << QSize(600, 450) << "600";
+    QTest::newRow("not a number") << "wide"
+                                  << "500" << QSize(800, 500).boundedTo(screen) << "wide";
+    QTest::newRow("larger than the screen")
+        << QString::number(screen.width() + 500) << QString::number(screen.height() + 500) << screen
+        << QString::number(screen.width() + 500);
+    QTest::newRow("two billion pixels") << "2147483647"
+                                        << "2147483647" << screen << "2147483647";
 }
 
 void MainWindowTest::storedSizes()
@@ -210,6 +221,31 @@ void MainWindowTest::placementOffEveryScreenIsCorrected()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(screen.contains(window.frameGeometry().topLeft()),
         qPrintable(QStringLiteral("window at %1,%2").arg(window.x()).arg(window.y())));
+}
+
+void MainWindowTest::absurdPlacementIsNotStoredAgain()
+{
+    GuiTestFolder folder;
+    for (const Setting setting : {Setting::WindowWidth, Setting::WindowHeight, Setting::UpperAreaHeight,
+             Setting::WindowLeft, Setting::WindowTop})
+        folder.settings().setText(setting, QStringLiteral("2147483647"));
+    {
+        MainWindow window(folder.settings(), folder.folder(), folder.analyzer());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+        QVERIFY(screen.intersects(window.frameGeometry()));
+        QVERIFY(window.pane(Pane::Upper).editor()->height() <= window.height());
+        QVERIFY(window.close());
+    }
+    // What is stored is the window as it was, so the next start is sound from the outset.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    SettingsStore& settings = folder.reopenSettings();
+    QVERIFY(*settings.number(Setting::WindowWidth) <= screen.width());
+    QVERIFY(*settings.number(Setting::WindowHeight) <= screen.height());
+    QVERIFY(*settings.number(Setting::UpperAreaHeight) <= screen.height());
+    QVERIFY(screen.contains(QPoint(*settings.number(Setting::WindowLeft), *settings.number(Setting::WindowTop))));
 }
 
 void MainWindowTest::maximisedWindowStoresItsNormalPlace()
@@ -329,7 +365,9 @@ void MainWindowTest::missingDictionaryEndsTheProgram()
     }
     QCOMPARE(MessageBox::shown().size(), 1);
     const MessageBox::Shown shown = MessageBox::shown().first();
-    QCOMPARE(shown.text, QStringLiteral("Corrupted file Dct.txt. Reinstall the program."));
+    // The program's own sentence, then the folders where the dictionary was looked for.
+    QVERIFY(shown.text.startsWith(QStringLiteral("Corrupted file Dct.txt. Reinstall the program.\n\n")));
+    QVERIFY2(shown.text.contains(QDir::toNativeSeparators(folder.folder().path())), qPrintable(shown.text));
     QCOMPARE(shown.title, QStringLiteral("Quendry"));
     // Nothing of the closing runs; the defaults of empty values stay written.
     QCOMPARE(folder.readFile(QStringLiteral("Top.txt")), QByteArray("kept as it was"));

@@ -17,6 +17,8 @@
 #include <QTextFragment>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace quendry;
 using quendry::test::GuiTestFolder;
 
@@ -96,6 +98,10 @@ private slots:
     void fileReadInPartIsKeptBeforeItIsReplaced();
     void fileNotReadIsLeftAloneUntilThePaneIsWritten();
     void keptCopyNeverReplacesAnotherFile();
+    void backupNamesAreCheckedWithoutReadingThem_data();
+    void backupNamesAreCheckedWithoutReadingThem();
+    void fullPaneComesBack_data();
+    void fullPaneComesBack();
     void whatTheUserSeesSurvivesARestart_data();
     void whatTheUserSeesSurvivesARestart();
     void longWordAtStartDoesNotFreezeTheWindow();
@@ -219,6 +225,86 @@ void StoredPaneTest::keptCopyNeverReplacesAnotherFile()
     }
     QCOMPARE(folder.readFile(QStringLiteral("Top.txt.bak")), QByteArray("an older copy"));
     QCOMPARE(folder.readFile(QStringLiteral("Top.txt.2.bak")), cut);
+}
+
+void StoredPaneTest::backupNamesAreCheckedWithoutReadingThem_data()
+{
+    QTest::addColumn<int>("takenByFiles"); // "Top.txt.bak" and on hold other files
+    QTest::addColumn<bool>("devices");     // the first two names are a link to /dev/zero and a pipe
+    QTest::addColumn<QString>("keptAs");   // empty: no name is free and nothing is replaced
+    QTest::newRow("a link to /dev/zero and a pipe") << 0 << true << QStringLiteral("Top.txt.3.bak");
+    QTest::newRow("every name taken") << 1000 << false << QString();
+}
+
+void StoredPaneTest::backupNamesAreCheckedWithoutReadingThem()
+{
+    QFETCH(int, takenByFiles);
+    QFETCH(bool, devices);
+    QFETCH(QString, keptAs);
+    GuiTestFolder folder;
+    const QByteArray cut("{\\rtf1 cut");
+    folder.writeFile(top, cut);
+    const auto backupName = [](int number) {
+        return number == 1 ? QStringLiteral("Top.txt.bak") : QStringLiteral("Top.txt.%1.bak").arg(number);
+    };
+    for (int number = 1; number <= takenByFiles; ++number)
+        folder.writeFile(backupName(number), "another file");
+    if (devices) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(backupName(1))));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(backupName(2))).constData(), 0644), 0);
+    }
+
+    MainWindow window(folder.settings(), folder.folder(), folder.analyzer());
+    window.pane(Pane::Upper).editor()->setPlainText(QStringLiteral("new words"));
+    MessageBox::clearShown();
+    const bool closed = window.close();
+    QCOMPARE(closed, !keptAs.isEmpty());
+    if (closed) {
+        QCOMPARE(folder.readFile(keptAs), cut);
+        QCOMPARE(textOfFile(folder, top), QStringLiteral("new words"));
+    } else {
+        // Asked, naming the names that are taken; the pane's file and every copy as they were.
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().first().text.contains(QStringLiteral("Top.txt.1000.bak")));
+        QCOMPARE(folder.readFile(top), cut);
+        QCOMPARE(folder.readFile(backupName(1000)), QByteArray("another file"));
+        QVERIFY(!folder.exists(backupName(1001)));
+        QCOMPARE(paneText(window, Pane::Upper), QStringLiteral("new words"));
+    }
+}
+
+void StoredPaneTest::fullPaneComesBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("leastFileSize");
+    // Rich text spends bytes on every line break: the file is larger than the plain text limit.
+    QString shortLines;
+    while (shortLines.size() < 9 * 1024 * 1024)
+        shortLines += QStringLiteral("short line\n");
+    shortLines.chop(1);
+    QTest::newRow("9 MB of short lines") << shortLines << qint64(10 * 1024 * 1024);
+    // Each character outside Windows-1252 takes several bytes.
+    QString greek;
+    while (greek.size() < 4 * 1024 * 1024)
+        greek += QStringLiteral("\u03a9\u03bc\u03ad\u03b3\u03b1 ");
+    QTest::newRow("4 MB of Greek") << greek << qint64(10 * 1024 * 1024);
+}
+
+void StoredPaneTest::fullPaneComesBack()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, leastFileSize);
+    GuiTestFolder folder;
+    {
+        MainWindow window(folder.settings(), folder.folder(), folder.analyzer());
+        window.pane(Pane::Upper).editor()->setPlainText(text);
+        QVERIFY(window.close());
+    }
+    QVERIFY(QFileInfo(folder.filePath(top)).size() > leastFileSize);
+    QVERIFY(MessageBox::shown().isEmpty());
+    MainWindow again(folder.settings(), folder.folder(), folder.analyzer());
+    QVERIFY2(MessageBox::shown().isEmpty(), qPrintable(shownTexts().join(QLatin1Char('\n'))));
+    QVERIFY(again.pane(Pane::Upper).document()->toPlainText() == text);
 }
 
 void StoredPaneTest::whatTheUserSeesSurvivesARestart_data()

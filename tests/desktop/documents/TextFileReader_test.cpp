@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace quendry {
@@ -112,6 +114,11 @@ TEST_F(TextFileReaderTest, refusesWhatIsNoText)
     const QString binary = write(QStringLiteral("program.bin"), QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10));
     const QString utf16WithoutMark = write(QStringLiteral("wide.txt"), QByteArray("A\0B\0C\0", 6));
     const QString missing = m_folder.filePath(QStringLiteral("missing.txt"));
+    // Neither may be opened: a pipe without a writer blocks, /dev/zero never ends.
+    const QString pipe = m_folder.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString endless = m_folder.filePath(QStringLiteral("endless.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), endless));
     const struct {
         const char* description;
         QString path;
@@ -121,7 +128,9 @@ TEST_F(TextFileReaderTest, refusesWhatIsNoText)
         {"binary", binary, QStringLiteral("not a text file")},
         {"UTF-16 without a byte order mark", utf16WithoutMark, QStringLiteral("not a text file")},
         {"missing", missing, QStringLiteral("Cannot read")},
-        {"a folder", m_folder.path(), QStringLiteral("Cannot read")},
+        {"a folder", m_folder.path(), QStringLiteral("not a regular file")},
+        {"a pipe", pipe, QStringLiteral("not a regular file")},
+        {"a link to /dev/zero", endless, QStringLiteral("not a regular file")},
     };
     for (const auto& c : cases) {
         QTextDocument document;

@@ -10,6 +10,8 @@ class WindowPlacementTest : public QObject {
 private slots:
     void corrected_data();
     void corrected();
+    void fitted_data();
+    void fitted();
 };
 
 void WindowPlacementTest::corrected_data()
@@ -44,6 +46,29 @@ void WindowPlacementTest::corrected()
     QFETCH(QList<QRect>, screens);
     QFETCH(QPoint, expected);
     QCOMPARE(WindowPlacement::corrected(window, screens, screens.first()), expected);
+}
+
+void WindowPlacementTest::fitted_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("expected");
+    const QSize minimum(400, 420);
+    const QRect screen(0, 0, 1920, 1040);
+    QTest::newRow("fits") << QSize(800, 540) << screen << QSize(800, 540);
+    QTest::newRow("wider than the screen") << QSize(3000, 540) << screen << QSize(1920, 540);
+    QTest::newRow("two billion pixels") << QSize(2147483647, 2147483647) << screen << QSize(1920, 1040);
+    QTest::newRow("below the minimum") << QSize(300, 300) << screen << minimum;
+    QTest::newRow("a screen smaller than the minimum") << QSize(800, 540) << QRect(0, 0, 320, 240) << minimum;
+    QTest::newRow("no screen known") << QSize(5000, 5000) << QRect() << QSize(5000, 5000);
+}
+
+void WindowPlacementTest::fitted()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QRect, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(WindowPlacement::fitted(stored, QSize(400, 420), available), expected);
 }
 
 QTEST_GUILESS_MAIN(WindowPlacementTest)
