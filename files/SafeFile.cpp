@@ -6,11 +6,29 @@
 #include <cstdint>
 #include <cstring>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <fstream>
+#endif
 
 namespace quendry {
+
+std::string byteLimitText(std::size_t limit)
+{
+    constexpr std::size_t kilobyte = 1024;
+    constexpr std::size_t megabyte = kilobyte * kilobyte;
+    if (limit >= megabyte && limit % megabyte == 0)
+        return std::to_string(limit / megabyte) + " MB";
+    if (limit >= kilobyte && limit % kilobyte == 0)
+        return std::to_string(limit / kilobyte) + " KB";
+    return std::to_string(limit) + (limit == 1 ? " byte" : " bytes");
+}
+
+#ifndef _WIN32
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,16 +113,6 @@ int writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-std::string byteLimitText(std::size_t limit)
-{
-    constexpr std::size_t kilobyte = 1024;
-    constexpr std::size_t megabyte = kilobyte * kilobyte;
-    if (limit >= megabyte && limit % megabyte == 0)
-        return std::to_string(limit / megabyte) + " MB";
-    if (limit >= kilobyte && limit % kilobyte == 0)
-        return std::to_string(limit / kilobyte) + " KB";
-    return std::to_string(limit) + (limit == 1 ? " byte" : " bytes");
-}
 
 std::optional<std::string> whyNotWritable(const fs::path& path)
 {
@@ -251,5 +259,117 @@ std::optional<std::string> readFileSafely(
     }
     return std::nullopt;
 }
+
+#else // _WIN32
+
+// Windows: the same contract with the standard library. Windows has no FIFOs or devices among
+// ordinary paths, and std::filesystem::rename replaces the target in one step.
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> notRegular(const fs::file_status& status)
+{
+    if (fs::is_regular_file(status))
+        return std::nullopt;
+    if (fs::is_directory(status))
+        return "a folder";
+    return "not a regular file";
+}
+
+fs::path folderOf(const fs::path& path)
+{
+    const fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+} // namespace
+
+std::optional<std::string> whyNotWritable(const fs::path& path)
+{
+    const std::string cannot = "cannot write " + path.string() + ": ";
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(path, error);
+    if (!fs::exists(link)) {
+        if (!fs::is_directory(folderOf(path), error))
+            return cannot + "the folder " + folderOf(path).string() + " cannot be used";
+        return std::nullopt;
+    }
+    const fs::file_status target = fs::is_symlink(link) ? fs::status(path, error) : link;
+    if (fs::exists(target))
+        if (const auto what = notRegular(target))
+            return cannot + (fs::is_symlink(link) ? "it is a link to " : "it is ") + *what;
+    return std::nullopt;
+}
+
+std::optional<std::string> writeFileSafely(const fs::path& path, std::string_view bytes)
+{
+    if (auto why = whyNotWritable(path))
+        return why;
+    const std::string cannot = "cannot write " + path.string() + ": ";
+    fs::path temporary = path;
+    temporary += ".quendry-new";
+    std::error_code error;
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        file.flush();
+        if (!file) {
+            file.close();
+            fs::remove(temporary, error);
+            return cannot + "the file could not be written in full";
+        }
+        file.close();
+        if (!file) {
+            fs::remove(temporary, error);
+            return cannot + "the file could not be written in full";
+        }
+    }
+    fs::rename(temporary, path, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return cannot + error.message();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readFileSafely(
+    const fs::path& path, std::size_t limit, std::string& bytes, std::string_view tooLargeReason)
+{
+    bytes.clear();
+    const std::string cannot = "cannot read " + path.string() + ": ";
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error)
+        return cannot + error.message();
+    if (const auto what = notRegular(status))
+        return cannot + "it is " + *what;
+    const std::string tooLarge = cannot
+        + (tooLargeReason.empty() ? "it is too large (the limit is " + byteLimitText(limit) + ")"
+                                  : std::string(tooLargeReason));
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return cannot + error.message();
+    if (size > limit)
+        return tooLarge;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return cannot + "it cannot be opened";
+    bytes.resize(static_cast<std::size_t>(size) + 1);
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (file.bad()) {
+        bytes.clear();
+        return cannot + "it could not be read";
+    }
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (bytes.size() > limit) {
+        bytes.clear();
+        return tooLarge;
+    }
+    return std::nullopt;
+}
+
+#endif // _WIN32
 
 } // namespace quendry
