@@ -21,11 +21,12 @@ std::string readFileBytes(const fs::path& path, std::size_t limit)
 
 namespace {
 
-// A text, read as the window reads a file into a pane: no more than a pane takes.
+// A text, read as the window reads a file into a pane: no more than a pane takes (the plain limit
+// is checked once the bytes show whether the file is rich text).
 std::string textBytes(const fs::path& path)
 {
     std::string bytes;
-    if (auto error = readFileSafely(path, maxPaneFileBytes, bytes, paneFileTooLarge))
+    if (auto error = readFileSafely(path, maxRichPaneFileBytes, bytes, anyPaneFileTooLarge))
         throw CannotRead(*error);
     return bytes;
 }
@@ -41,7 +42,7 @@ std::string streamBytes(std::istream& in, std::size_t limit)
     if (in.bad())
         throw CannotRead("cannot read standard input");
     if (bytes.size() > limit)
-        throw CannotRead("cannot read standard input: " + std::string(paneFileTooLarge));
+        throw CannotRead("cannot read standard input: " + std::string(anyPaneFileTooLarge));
     return bytes;
 }
 
@@ -58,7 +59,7 @@ std::string engineText(const std::string& bytes, const std::string& shownName)
 std::string readTextFile(const std::string& name, std::istream& in)
 {
     if (name == "-")
-        return engineText(streamBytes(in, maxPaneFileBytes), "standard input");
+        return engineText(streamBytes(in, maxRichPaneFileBytes), "standard input");
     return engineText(textBytes(name), name);
 }
 

@@ -146,11 +146,12 @@ bool looksBinary(std::u16string_view text)
 
 std::optional<std::string> sampleEngineText(std::string_view bytes, std::string& problem)
 {
-    if (bytes.size() > maxPaneFileBytes) {
-        problem = paneFileTooLarge;
+    const bool rich = RtfParser::isRtf(bytes);
+    if (bytes.size() > (rich ? maxRichPaneFileBytes : maxPaneFileBytes)) {
+        problem = rich ? richPaneFileTooLarge : paneFileTooLarge;
         return std::nullopt;
     }
-    if (RtfParser::isRtf(bytes))
+    if (rich)
         return fileEngineText(bytes);
     // Line ends count as the window counts them before it decides: as read.
     const std::u16string text = decodePlainText(bytes).text;

@@ -46,15 +46,28 @@ inline std::string fileEngineText(std::string_view bytes)
     return engineTextOf(richOrPlainFileText(bytes));
 }
 
-// Files larger than this are not put into a pane.
+// Plain text files larger than this are not put into a pane: a pane holding more would take
+// seconds to lay out at every change.
 inline constexpr std::size_t maxPaneFileBytes = 10 * 1024 * 1024;
+// Rich text takes more bytes for the same text (a paragraph mark for each line, an escape for
+// each character beyond Windows-1252), so its limit is higher: the rich text of a pane holding the
+// plain limit of short lines fits, and the window saves no pane file larger than this, so every
+// file it saves can be read back, by the window and by the command-line tool alike.
+inline constexpr std::size_t maxRichPaneFileBytes = 8 * maxPaneFileBytes;
 
-// Why a file larger than maxPaneFileBytes is not put into a pane, as the window and the
-// command-line tool both say it.
+// Why a file over its limit is not put into a pane, as the window and the command-line tool both
+// say it.
 inline constexpr std::string_view paneFileTooLarge = "it is too large to put into a pane (the limit is 10 MB)";
+inline constexpr std::string_view richPaneFileTooLarge
+    = "it is too large to put into a pane (the limit is 80 MB for rich text)";
+// Said of a file over both limits, before a byte of it is read.
+inline constexpr std::string_view anyPaneFileTooLarge
+    = "it is too large to put into a pane (the limit is 10 MB, 80 MB for rich text)";
 
 // The text of a sample file as the analysis reads it once the file is put into a pane, or why the
-// window would not put it there: too large, or binary data. `problem` gets the reason.
+// window would not put it there: too large (rich text over maxRichPaneFileBytes, plain text over
+// maxPaneFileBytes), or binary data. `problem` gets the reason. Read files up to
+// maxRichPaneFileBytes + 1 bytes to pass them here.
 std::optional<std::string> sampleEngineText(std::string_view bytes, std::string& problem);
 
 } // namespace quendry

@@ -24,9 +24,9 @@ std::optional<std::string> readSample(const std::filesystem::path& path, QString
         return std::nullopt;
     }
     // Nothing past the pane limit is read.
-    const FileReader::Result file = FileReader::read(name, static_cast<qint64>(maxPaneFileBytes));
+    const FileReader::Result file = FileReader::read(name, static_cast<qint64>(maxRichPaneFileBytes));
     if (file.status == FileReader::Status::TooLarge) {
-        error = QStringLiteral("it is too large to put into a pane (the limit is 10 MB)");
+        error = QString::fromUtf8(anyPaneFileTooLarge.data(), static_cast<qsizetype>(anyPaneFileTooLarge.size()));
         return std::nullopt;
     }
     if (!file.ok()) {

@@ -25,7 +25,7 @@ public:
     // character outside Windows-1252), so its limit is higher: the rich text of a pane holding the
     // plain limit of short lines fits. The window saves no pane file larger than this (PaneFile),
     // so every pane file it saves can be read back.
-    static constexpr qint64 maxRichFileBytes = 8 * maxPlainFileBytes;
+    static constexpr qint64 maxRichFileBytes = static_cast<qint64>(maxRichPaneFileBytes);
 
     struct Result {
         // Nothing was read and the document is unchanged: the file cannot be opened, is too large

@@ -169,7 +169,7 @@ TEST_F(FilesAndOutputTest, everyCommandReadsAFileAsTheWindowDoes)
             const char* says;
         } refused[] = {
             {path("binary.txt"), "it is not a text file: it holds binary data"},
-            {path("sparse.txt"), "it is too large to put into a pane (the limit is 10 MB)"},
+            {path("sparse.txt"), "it is too large to put into a pane (the limit is 10 MB, 80 MB for rich text)"},
             {"/dev/zero", "it is a device, not a regular file"},
             {path("pipe.txt"), "it is a FIFO (named pipe), not a regular file"},
             {m_folder.string(), "it is a folder"},

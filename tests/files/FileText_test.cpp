@@ -46,6 +46,13 @@ TEST(FileText, sampleTextIsRefusedWhenTooLargeOrBinary)
     EXPECT_FALSE(sampleEngineText(std::string(maxPaneFileBytes + 1, 'a'), problem));
     EXPECT_EQ(problem, "it is too large to put into a pane (the limit is 10 MB)");
     EXPECT_TRUE(sampleEngineText(std::string(maxPaneFileBytes, 'a'), problem));
+    // Rich text takes more bytes for the same text, so its limit is higher: whatever the window
+    // saves as a pane file, the command-line tool reads as well.
+    std::string rich = "{\\rtf1 " + std::string(maxPaneFileBytes, 'a') + "}";
+    EXPECT_TRUE(sampleEngineText(rich, problem));
+    rich.insert(6, std::string(maxRichPaneFileBytes - maxPaneFileBytes, ' '));
+    EXPECT_FALSE(sampleEngineText(rich, problem));
+    EXPECT_EQ(problem, "it is too large to put into a pane (the limit is 80 MB for rich text)");
 
     EXPECT_FALSE(sampleEngineText(std::string("text\0more", 9), problem));
     EXPECT_EQ(problem, "it is not a text file: it holds binary data");
