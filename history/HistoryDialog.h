@@ -13,7 +13,8 @@ class HistoryList;
 
 // The History window: the log's lines as they were when it opened, with "Delete" in the list's
 // context menu to remove one. Every deletion rewrites the log from the list. Size and position are
-// kept under "HIST"; without a stored position the window opens centred on the screen.
+// kept under "HIST"; without a stored position the window opens centred on the screen. A stored
+// width too narrow for the lines is widened on opening, as far as the screen allows.
 class HistoryDialog : public QDialog {
     Q_OBJECT
 
@@ -35,6 +36,7 @@ public:
 
 private:
     void showContextMenu(const QPoint& position);
+    void widenForLines();
 
     HistoryFile m_file;
     DialogPlacement m_placement;
