@@ -5,6 +5,7 @@
 #include "desktop/shell/MessageBox.h"
 #include "samples/CreateSampleDialog.h"
 #include "samples/EditSampleDialog.h"
+#include "samples/RenameSampleDialog.h"
 #include "samples/SampleEditor.h"
 #include "samples/SamplesDialog.h"
 #include "samples/SaveSampleDialog.h"
@@ -88,6 +89,9 @@ void SampleDialogsKeyboardTest::tabReachesAndNamesEveryControl_data()
     QTest::newRow("Save sample as") << DialogMaker([](Program& program) -> std::unique_ptr<QDialog> {
         return std::make_unique<SaveSampleDialog>(
             program.store(), program.settings(), *program.window().pane(Pane::Upper).document(), &program.window());
+    }) << QStringList{"nameEdit", "okButton", "closeButton"};
+    QTest::newRow("Rename") << DialogMaker([](Program& program) -> std::unique_ptr<QDialog> {
+        return std::make_unique<RenameSampleDialog>(program.library(), QStringLiteral("first"), &program.window());
     }) << QStringList{"nameEdit", "okButton", "closeButton"};
 }
 
