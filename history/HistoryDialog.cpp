@@ -36,6 +36,10 @@ HistoryDialog::HistoryDialog(HistoryFile file, SettingsStore& settings, QWidget*
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setAccessibleName(QStringLiteral("History"));
     m_deleteAction->setObjectName(QStringLiteral("deleteAction"));
+    // The Delete key on the list does what the menu's "Delete" does.
+    m_deleteAction->setShortcut(QKeySequence::Delete);
+    m_deleteAction->setShortcutContext(Qt::WidgetShortcut);
+    m_list->addAction(m_deleteAction);
 
     auto* bottom = new QWidget(this);
     auto* bottomLayout = new QHBoxLayout(bottom);

@@ -264,6 +264,12 @@ void HistoryDialogTest::tabReachesAndNamesEveryControl()
     const auto dialog = fixture.open();
     const QString problem = test::checkReachedAndNamed(test::walkWithTab(*dialog), {"historyList", "exitButton"});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // The Delete key on a line deletes it, as the menu's "Delete" does.
+    dialog->list().setFocus();
+    dialog->list().setCurrentRow(1);
+    QTest::keyClick(&dialog->list(), Qt::Key_Delete);
+    QCOMPARE(fixture.log(), linesOf({0, 2}));
 }
 
 void HistoryDialogTest::settingsWindowOpensTheHistory()
