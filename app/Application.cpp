@@ -5,6 +5,7 @@
 #include "desktop/documents/PaneText.h"
 #include "app/mainwindow/TextPane.h"
 #include "report/ReportSaver.h"
+#include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "desktop/storage/FolderLock.h"
 #include "app/TerminationWatcher.h"
@@ -25,10 +26,15 @@ Application::Application(SettingsStore& settings, FileLocations files, QObject* 
     , m_reports(std::make_unique<ReportSaver>())
     , m_lock(std::make_unique<FolderLock>(files.userFolder().path()))
 {
+    // The file choosers start where a file of their kind was last chosen, also in the next run.
+    FileDialogs::setStore(&settings);
     connectParts();
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    FileDialogs::setStore(nullptr);
+}
 
 bool Application::start()
 {
@@ -79,7 +85,12 @@ void Application::connectParts()
         [samples, window](Pane pane) { samples->saveSampleAs(*window->pane(pane).document(), window); });
     connect(samples, &SampleLibrary::putTextInPane, window, &MainWindow::putTextInPane);
     connect(window, &MainWindow::rankRequested, samples, [samples, window] {
-        const auto chosen = samples->rankAgainstSamples(paneEngineText(*window->pane(Pane::Upper).document()),
+        // The ranked text is named by its sample, else by the file it was opened from.
+        const TextPane& upper = window->pane(Pane::Upper);
+        QString name = samples->unchangedSample(Pane::Upper, upper.document()->toPlainText());
+        if (name.isEmpty())
+            name = upper.openedFileName();
+        const auto chosen = samples->rankAgainstSamples(paneEngineText(*upper.document()), name,
             window->dictionaryPath(), ProgressStrip(window->progressStrip(), window->progressBar()), window);
         // The chosen sample is in the lower pane: it is compared as "Analyze" compares it.
         if (chosen)
@@ -88,7 +99,8 @@ void Application::connectParts()
 
     connect(window, &MainWindow::comparisonFinished, history, [history, window](int percent) {
         history->recordComparison(percent, window->pane(Pane::Upper).document()->toPlainText(),
-            window->pane(Pane::Lower).document()->toPlainText(), window);
+            window->pane(Pane::Lower).document()->toPlainText(), window, window->pane(Pane::Upper).openedFileName(),
+            window->pane(Pane::Lower).openedFileName());
     });
     connect(window, &MainWindow::comparisonFinished, reports, [reports, window, samples] {
         const AnalysisRun& run = window->analysisRun();

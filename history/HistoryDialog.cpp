@@ -9,7 +9,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quendry {
 namespace {
@@ -36,7 +40,12 @@ HistoryDialog::HistoryDialog(HistoryFile file, SettingsStore& settings, QWidget*
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     // Every line is one line of text: the list need not measure each of thousands.
     m_list->setUniformItemSizes(true);
+    m_list->setAccessibleName(QStringLiteral("History"));
     m_deleteAction->setObjectName(QStringLiteral("deleteAction"));
+    // The Delete key on the list does what the menu's "Delete" does.
+    m_deleteAction->setShortcut(QKeySequence::Delete);
+    m_deleteAction->setShortcutContext(Qt::WidgetShortcut);
+    m_list->addAction(m_deleteAction);
 
     auto* bottom = new QWidget(this);
     auto* bottomLayout = new QHBoxLayout(bottom);
@@ -68,6 +77,28 @@ HistoryDialog::HistoryDialog(HistoryFile file, SettingsStore& settings, QWidget*
     m_list->setCurrentRow(-1);
 
     m_placement.restore(*this, std::nullopt);
+    widenForLines();
+}
+
+void HistoryDialog::widenForLines()
+{
+    // The stored width (200 at first) cuts a line's date and percentage off: the window opens as
+    // wide as its longest line, as far as the screen allows.
+    const int lines = m_list->sizeHintForColumn(0);
+    if (lines <= 0)
+        return;
+    const int frame = m_list->frameWidth() * 2 + m_list->verticalScrollBar()->sizeHint().width() + 8;
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int wanted = std::min(lines + frame, available.width() - 40);
+    if (wanted <= width())
+        return;
+    const int grownBy = wanted - width();
+    resize(wanted, height());
+    // Widened about its centre, and kept on the screen.
+    QPoint position(pos().x() - grownBy / 2, pos().y());
+    position.setX(std::min(position.x(), available.right() - frameGeometry().width()));
+    position.setX(std::max(position.x(), available.left()));
+    move(position);
 }
 
 std::optional<QString> HistoryDialog::reload()

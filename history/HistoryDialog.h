@@ -14,8 +14,10 @@ class HistoryList;
 
 // The History window: the log's lines as they were when it opened (the last ones only, with a note
 // saying so, when the log is very long), with "Delete" in the list's context menu to remove one.
-// A deletion takes the line out of the log as it is then, keeping lines added meanwhile. Size and position are
-// kept under "HIST"; without a stored position the window opens centred on the screen.
+// A deletion takes the line out of the log as it is then, keeping lines added meanwhile. Size and
+// position are kept under "HIST"; without a stored position the window opens centred on the
+// screen. A stored width too narrow for the lines is widened on opening, as far as the screen
+// allows.
 class HistoryDialog : public QDialog {
     Q_OBJECT
 
@@ -40,6 +42,7 @@ private:
     void showContextMenu(const QPoint& position);
     // Fills the list from the log; the error when it cannot be read.
     std::optional<QString> reload();
+    void widenForLines();
 
     HistoryFile m_file;
     DialogPlacement m_placement;

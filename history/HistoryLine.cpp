@@ -2,22 +2,23 @@
 
 namespace quendry {
 
-QString HistoryLine::label(const QString& sampleName)
+QString HistoryLine::label(const QString& sampleName, const QString& fileName)
 {
-    if (sampleName.isEmpty())
+    const QString& name = sampleName.isEmpty() ? fileName : sampleName;
+    if (name.isEmpty())
         return userTextLabel();
-    return QLatin1Char('"') + sampleName + QLatin1Char('"');
+    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 QString HistoryLine::compose(const QString& upperSampleName, const QString& lowerSampleName, const QDateTime& when,
-    int percent, const QLocale& locale)
+    int percent, const QLocale& locale, const QString& upperFileName, const QString& lowerFileName)
 {
     QString dateTime = locale.toString(when.date(), QLocale::ShortFormat);
     const QTime time = when.time();
     if (time.hour() != 0 || time.minute() != 0 || time.second() != 0)
         dateTime += QLatin1Char(' ') + locale.toString(time, timeFormat(locale));
-    return label(upperSampleName) + separator() + label(lowerSampleName) + QLatin1Char(' ') + dateTime
-        + QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%');
+    return label(upperSampleName, upperFileName) + separator() + label(lowerSampleName, lowerFileName)
+        + QLatin1Char(' ') + dateTime + QLatin1Char(' ') + QString::number(percent) + QLatin1Char('%');
 }
 
 QString HistoryLine::timeFormat(const QLocale& locale)

@@ -20,7 +20,8 @@ HistoryLog::HistoryLog(SettingsStore& settings, ProgramFolder folder, PaneSample
 {
 }
 
-void HistoryLog::recordComparison(int percent, const QString& upperText, const QString& lowerText, QWidget* parent)
+void HistoryLog::recordComparison(int percent, const QString& upperText, const QString& lowerText, QWidget* parent,
+    const QString& upperFileName, const QString& lowerFileName)
 {
     if (!m_settings.isOnOrDefault(Setting::Hist))
         return;
@@ -30,7 +31,7 @@ void HistoryLog::recordComparison(int percent, const QString& upperText, const Q
         || !m_samples.forgetChangedSample(Pane::Lower, lowerText, parent))
         return;
     const QString line = HistoryLine::compose(m_samples.rememberedSample(Pane::Upper),
-        m_samples.rememberedSample(Pane::Lower), m_clock(), percent, QLocale());
+        m_samples.rememberedSample(Pane::Lower), m_clock(), percent, QLocale(), upperFileName, lowerFileName);
     if (const auto error = HistoryFile(filePath()).append(line))
         MessageBox::error(parent, *error);
 }

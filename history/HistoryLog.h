@@ -31,9 +31,11 @@ public:
     HistoryLog(SettingsStore& settings, ProgramFolder folder, PaneSamples& samples, QObject* parent = nullptr);
 
     // A comparison whose gauge shows `percent`, of the panes' plain texts. Appends its line when
-    // "Hist" reads "1" (an empty value is first set to "1"). When the log cannot be written the
-    // user is told; the result stays shown.
-    void recordComparison(int percent, const QString& upperText, const QString& lowerText, QWidget* parent);
+    // "Hist" reads "1" (an empty value is first set to "1"). A pane that holds no sample but an
+    // opened file unchanged is named by the file's name (empty: none). When the log cannot be
+    // written the user is told; the result stays shown.
+    void recordComparison(int percent, const QString& upperText, const QString& lowerText, QWidget* parent,
+        const QString& upperFileName = {}, const QString& lowerFileName = {});
     // The History window, modal above parent.
     void showViewer(QWidget* parent);
     // Empties the log, creating it when missing; the error text on failure.

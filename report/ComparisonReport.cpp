@@ -37,17 +37,19 @@ QString utcOffset(const QDateTime& when)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-const char* const meaningText =
-    "The percentage is Quendry's estimate that one person wrote both texts. It comes from the "
-    "writing habits listed above: each rule that found the two texts alike or unlike added or "
-    "took away points, and the points were turned into a figure from 0 to 100. It is an estimate "
-    "made by fixed rules, not a probability measured on cases of known writers, and it is not "
-    "proof. Short texts, texts of different kinds (a letter and a chat message), texts that were "
-    "edited, corrected or dictated, and a writer who imitates another can all mislead it. A high "
-    "figure says that the texts share habits that writers rarely change; a low figure says that "
-    "they differ in such habits. Weigh it together with the reasons above and with other evidence.";
+// After ComparisonReport::percentageMeaning().
+const char* const meaningDetail
+    = "Each rule listed above that found the two texts alike or unlike added or took away points. Short "
+      "texts, texts of different kinds (a letter and a chat message), edited texts and a writer who "
+      "imitates another can all mislead it: weigh it together with the reasons and with other evidence.";
 
 } // namespace
+
+QString ComparisonReport::percentageMeaning()
+{
+    return QStringLiteral("The percentage is the score of Quendry's fixed rules, turned into a figure from 0 to 100. "
+                          "It is not a probability measured on cases of known writers, and it is not proof.");
+}
 
 ComparisonReport::ComparisonReport(const ReportedText& first, const ReportedText& second,
     const Comparison& comparison, const QDateTime& made, const QString& version,
@@ -118,7 +120,7 @@ QString ComparisonReport::html() const
     html += QStringLiteral("<p class=\"made\">%1</p>\n").arg(escaped(madeLine()));
 
     html += QStringLiteral("<h2>Result</h2>\n<p class=\"percent\">%1%</p>\n"
-                           "<p>Quendry's estimate that one person wrote both texts.</p>\n")
+                           "<p>The score of Quendry's fixed rules, from 0 to 100.</p>\n")
                 .arg(m_percent);
 
     const QString estimateName = fromUtf8(sameWriterEstimateName);
@@ -179,7 +181,7 @@ QString ComparisonReport::html() const
     }
 
     html += QStringLiteral("<h2>What the percentage means</h2>\n<p>%1</p>\n</body>\n</html>\n")
-                .arg(escaped(QString::fromUtf8(meaningText)));
+                .arg(escaped(percentageMeaning() + QLatin1Char(' ') + QString::fromUtf8(meaningDetail)));
     return html;
 }
 

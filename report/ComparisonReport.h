@@ -46,6 +46,8 @@ public:
 
     // The name a text goes by in the report: its sample's name, or else its first words.
     static QString label(const ReportedText& text);
+    // What the percentage is and is not, in the words the help page and the README use too.
+    static QString percentageMeaning();
     // Characters as a reader counts them (a character outside the Basic Multilingual Plane counts once).
     static qsizetype characterCount(const QString& text);
     // The date line, the one part of the report that differs between two reports of the same texts.

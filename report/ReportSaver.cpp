@@ -66,7 +66,8 @@ void ReportSaver::save(QWidget* parent)
     const std::optional<ComparisonReport> subject = report();
     if (!subject)
         return;
-    QString path = FileDialogs::saveFileName(parent, QStringLiteral("Save report"), fileFilter());
+    QString path
+        = FileDialogs::saveFileName(parent, QStringLiteral("Save report"), fileFilter(), FileDialogs::Kind::Report);
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();

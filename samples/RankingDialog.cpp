@@ -1,5 +1,7 @@
 #include "samples/RankingDialog.h"
 
+#include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "analysis/estimate/SameWriterEstimate.h"
 #include "desktop/storage/FileWriter.h"
@@ -11,9 +13,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -60,14 +62,16 @@ QString percentText(double percent)
 
 } // namespace
 
-RankingDialog::RankingDialog(const Analyzer& analyzer, std::string questionedText,
-    std::vector<RankingTask::Sample> samples, std::filesystem::path dictionaryPath, ProgressStrip progress, QWidget* parent)
+RankingDialog::RankingDialog(const Analyzer& analyzer, std::string questionedText, const QString& questionedName,
+    std::vector<RankingTask::Sample> samples, std::filesystem::path dictionaryPath, ProgressStrip progress,
+    SettingsStore& settings, QWidget* parent)
     : QDialog(parent)
     , m_analyzer(analyzer)
     , m_questioned(std::move(questionedText))
     , m_samples(std::move(samples))
     , m_dictionaryPath(std::move(dictionaryPath))
     , m_progress(progress)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("rankingDialog"));
     setWindowTitle(QStringLiteral("Rank against samples"));
@@ -75,6 +79,14 @@ RankingDialog::RankingDialog(const Analyzer& analyzer, std::string questionedTex
     resize(560, 420);
 
     auto* layout = new QVBoxLayout(this);
+    m_questionedLabel = new QLabel(this);
+    m_questionedLabel->setObjectName(QStringLiteral("questionedLabel"));
+    m_questionedLabel->setWordWrap(true);
+    m_questionedLabel->setTextFormat(Qt::PlainText);
+    m_questionedLabel->setText(questionedName.isEmpty()
+            ? QStringLiteral("Ranked: the text typed or pasted into the upper pane.")
+            : QStringLiteral("Ranked: \"%1\", the text in the upper pane.").arg(questionedName));
+    layout->addWidget(m_questionedLabel);
     auto* choice = new QHBoxLayout;
     m_inPieces = new QCheckBox(QStringLiteral("Compare in pieces of"), this);
     m_inPieces->setObjectName(QStringLiteral("piecesCheck"));
@@ -84,10 +96,18 @@ RankingDialog::RankingDialog(const Analyzer& analyzer, std::string questionedTex
     m_pieceWords = new QSpinBox(this);
     m_pieceWords->setObjectName(QStringLiteral("pieceWordsBox"));
     m_pieceWords->setRange(20, 100000);
-    m_pieceWords->setValue(defaultPieceWords);
     m_pieceWords->setSuffix(QStringLiteral(" words"));
+    m_pieceWords->setAccessibleName(QStringLiteral("Words in a piece"));
+    // As the ranking was last run.
+    m_inPieces->setChecked(m_settings.isOnOrDefault(Setting::RankInPieces));
+    const int storedWords = m_settings.numberOrDefault(Setting::RankPieceWords);
+    m_pieceWords->setValue(storedWords >= m_pieceWords->minimum() && storedWords <= m_pieceWords->maximum()
+            ? storedWords
+            : defaultPieceWords);
     m_rankButton = new QPushButton(QStringLiteral("Rank again"), this);
     m_rankButton->setObjectName(QStringLiteral("rankAgainButton"));
+    // Enter in the table chooses a sample; it never ranks again.
+    m_rankButton->setAutoDefault(false);
     choice->addWidget(m_inPieces);
     choice->addWidget(m_pieceWords);
     choice->addStretch(1);
@@ -104,7 +124,12 @@ RankingDialog::RankingDialog(const Analyzer& analyzer, std::string questionedTex
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setToolTip(QStringLiteral("Double-click a sample to put it into the lower pane and compare."));
+    m_table->setToolTip(
+        QStringLiteral("Double-click a sample, or press Enter on it, to put it into the lower pane and compare."));
+    m_table->setAccessibleName(QStringLiteral("Ranking"));
+    // Tab leaves the table for the buttons below it instead of going from cell to cell.
+    m_table->setTabKeyNavigation(false);
+    m_table->installEventFilter(this);
     layout->addWidget(m_table, 1);
 
     m_status = new QLabel(this);
@@ -151,6 +176,8 @@ void RankingDialog::rank()
     if (m_task.isRunning())
         return;
     m_pieceWordsOfRun = m_inPieces->isChecked() ? m_pieceWords->value() : 0;
+    m_settings.setOn(Setting::RankInPieces, m_inPieces->isChecked());
+    m_settings.setNumber(Setting::RankPieceWords, m_pieceWords->value());
     m_table->setRowCount(0);
     m_status->setText(QStringLiteral("Comparing with %1 samples...").arg(m_samples.size()));
     m_rankButton->setEnabled(false);
@@ -287,15 +314,50 @@ std::optional<QString> RankingDialog::saveCsv(const QString& path) const
     return std::nullopt;
 }
 
+QString RankingDialog::tabText() const
+{
+    // Tabs and line breaks inside a field would start a new cell or row; they become spaces.
+    const auto field = [](QString text) {
+        text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.remove(QLatin1Char('\r'));
+        return text;
+    };
+    QStringList lines{QStringLiteral("Rank\tSample\tPercentage\tRefusal")};
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const auto index = static_cast<std::size_t>(m_table->item(row, SampleColumn)->data(Qt::UserRole).toInt());
+        const int place = m_places[index];
+        QStringList cells{place > 0 ? QString::number(place) : QString()};
+        for (const int column : {SampleColumn, PercentColumn, RefusalColumn})
+            cells.append(field(m_table->item(row, column)->text()));
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 void RankingDialog::copyTable() const
 {
-    QApplication::clipboard()->setText(csvText());
+    QApplication::clipboard()->setText(tabText());
+}
+
+bool RankingDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a row does what a double-click does.
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            chooseRow(m_table->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void RankingDialog::saveTable()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the ranking"), QString(),
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path = FileDialogs::saveFileName(this, QStringLiteral("Save the ranking"),
+        QStringLiteral("CSV files (*.csv);;All files (*)"), FileDialogs::Kind::Ranking);
     if (path.isEmpty())
         return;
     if (const auto error = saveCsv(path))

@@ -19,9 +19,11 @@ namespace quendry {
 // "Rank against samples": compares the upper pane's text with every sample of the library on a
 // worker thread, showing progress in the main window's progress strip, and lists the samples in a
 // sortable table (sample, percentage, refusal), highest percentage first. The ranking can be
-// cancelled, copied and saved as CSV, and run again with the texts compared in pieces.
-// Double-clicking a row chooses that sample and closes the window; the caller puts it into the
-// lower pane and compares. A ranking writes no history.
+// cancelled, copied (tab-separated, for a spreadsheet or a document) and saved as CSV, and run again
+// with the texts compared in pieces; the choice of pieces and their size is kept in the settings
+// store. The window names the text it ranks. Double-clicking a row, or Enter on it, chooses that
+// sample and closes the window; the caller puts it into the lower pane and compares. A ranking
+// writes no history.
 class RankingDialog : public QDialog {
     Q_OBJECT
 
@@ -29,8 +31,11 @@ public:
     static constexpr int defaultPieceWords = 500;
     static constexpr int progressPollMs = 40;
 
-    RankingDialog(const Analyzer& analyzer, std::string questionedText, std::vector<RankingTask::Sample> samples,
-        std::filesystem::path dictionaryPath, ProgressStrip progress, QWidget* parent = nullptr);
+    // The questioned text is named `questionedName` (a sample's or a file's name; empty for text
+    // typed or pasted into the upper pane).
+    RankingDialog(const Analyzer& analyzer, std::string questionedText, const QString& questionedName,
+        std::vector<RankingTask::Sample> samples, std::filesystem::path dictionaryPath, ProgressStrip progress,
+        SettingsStore& settings, QWidget* parent = nullptr);
     ~RankingDialog() override;
 
     bool isRanking() const { return m_task.isRunning(); }
@@ -39,6 +44,9 @@ public:
     // The table as CSV, in the order it shows, with the columns of `quendry-cli rank --format csv`:
     // a header, then one line per sample.
     QString csvText() const;
+    // The rows in the order the table shows them, tab-separated with a header: rank (empty for a
+    // refused sample), sample, percentage and refusal, as the table shows them.
+    QString tabText() const;
     // Writes csvText() to the file; the error text on failure.
     std::optional<QString> saveCsv(const QString& path) const;
 
@@ -48,6 +56,9 @@ public:
     void saveTable();
 
     void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void poll();
@@ -66,12 +77,14 @@ private:
     std::vector<RankingTask::Row> m_rows; // as the last ranking gave them, in list order
     std::vector<int> m_places;            // each row's place in the ranking; 0 when it has none
     QString m_chosen;
+    SettingsStore& m_settings;
 
     QCheckBox* m_inPieces = nullptr;
     QSpinBox* m_pieceWords = nullptr;
     QPushButton* m_rankButton = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_status = nullptr;
+    QLabel* m_questionedLabel = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_copyButton = nullptr;
     QPushButton* m_saveButton = nullptr;

@@ -1,5 +1,6 @@
 #include "samples/SampleEditor.h"
 
+#include "desktop/panes/EditorKeys.h"
 #include "desktop/panes/OverlongWordWrap.h"
 
 #include <QContextMenuEvent>
@@ -15,6 +16,8 @@ SampleEditor::SampleEditor(QWidget* parent)
     setFont(font);
     setAcceptRichText(true);
     new OverlongWordWrap(this);
+    new EditorKeys(this);
+    setAccessibleName(QStringLiteral("Sample text"));
 }
 
 QMenu* SampleEditor::createContextMenu()

@@ -30,7 +30,7 @@ void SampleLibrary::saveSampleAs(const QTextDocument& paneText, QWidget* parent)
     dialog.exec();
 }
 
-std::optional<QString> SampleLibrary::rankAgainstSamples(std::string questionedText,
+std::optional<QString> SampleLibrary::rankAgainstSamples(std::string questionedText, const QString& questionedName,
     std::filesystem::path dictionaryPath, ProgressStrip progress, QWidget* parent)
 {
     const SampleStore::Listing listing = m_store.list();
@@ -48,8 +48,8 @@ std::optional<QString> SampleLibrary::rankAgainstSamples(std::string questionedT
         MessageBox::information(parent, emptyLibraryMessage());
         return std::nullopt;
     }
-    RankingDialog dialog(m_analyzer, std::move(questionedText), std::move(samples), std::move(dictionaryPath),
-        progress, parent);
+    RankingDialog dialog(m_analyzer, std::move(questionedText), questionedName, std::move(samples),
+        std::move(dictionaryPath), progress, m_settings, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenSample().isEmpty())
         return std::nullopt;
     if (!putIntoPane(dialog.chosenSample(), Pane::Lower, parent))

@@ -44,9 +44,9 @@ public:
     // it) against every sample in the modal RankingDialog, with progress in the main window's
     // strip. A sample double-clicked there is put into the lower pane (putIntoPane) and its name
     // returned, for the caller to compare; nothing when none was chosen or it could not be put
-    // there.
-    std::optional<QString> rankAgainstSamples(std::string questionedText, std::filesystem::path dictionaryPath,
-        ProgressStrip progress, QWidget* parent);
+    // there. The window names the text by `questionedName` (empty: typed or pasted text).
+    std::optional<QString> rankAgainstSamples(std::string questionedText, const QString& questionedName,
+        std::filesystem::path dictionaryPath, ProgressStrip progress, QWidget* parent);
 
     // Puts the sample into the pane (putTextInPane), replacing the pane's whole content, and
     // remembers its name for that pane. False when there is no such sample (nothing happens) or

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -60,8 +61,24 @@ SamplesDialog::SamplesDialog(SampleLibrary& library, QWidget* parent)
     QAction* lower = addTool(toolbar, "go-down", QStyle::SP_ArrowDown, QStringLiteral("Paste it into the lower window"),
         QStringLiteral("pasteLowerAction"));
 
+    upper->setShortcut(pasteUpperKey());
+    lower->setShortcut(pasteLowerKey());
+    for (QAction* action : toolbar->actions()) {
+        QWidget* button = toolbar->widgetForAction(action);
+        if (!button || action->isSeparator() || action->text().isEmpty())
+            continue;
+        // Reached with Tab; the key, where the command has one, is told to screen readers.
+        button->setFocusPolicy(Qt::TabFocus);
+        if (!action->shortcut().isEmpty())
+            button->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
+    }
+
     m_list->setObjectName(QStringLiteral("sampleList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setAccessibleName(QStringLiteral("Samples"));
+    m_list->installEventFilter(this);
+    // Tab follows the window from top to bottom: the toolbar, the list, "Close".
+    setTabOrder(toolbar->widgetForAction(lower), m_list);
 
     auto* bottom = new QWidget(this);
     bottom->setFixedHeight(41);
@@ -73,6 +90,7 @@ SamplesDialog::SamplesDialog(SampleLibrary& library, QWidget* parent)
     close->setAutoDefault(false);
     bottomLayout->addStretch(1);
     bottomLayout->addWidget(close);
+    setTabOrder(m_list, close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -171,6 +189,20 @@ void SamplesDialog::pasteIntoUpperPane()
 void SamplesDialog::pasteIntoLowerPane()
 {
     pasteInto(Pane::Lower);
+}
+
+bool SamplesDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a name does what a double-click does.
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+        if (enter && (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            editSample();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SamplesDialog::done(int result)

@@ -4,6 +4,7 @@
 #include "desktop/shell/DialogPlacement.h"
 
 #include <QDialog>
+#include <QKeySequence>
 
 class QListWidget;
 
@@ -13,7 +14,8 @@ class SampleLibrary;
 
 // The Samples window: the list of samples, with commands to add, edit and delete a sample and to
 // put the selected one into the upper or the lower pane. Its size and position are kept under
-// "QdAddList".
+// "QdAddList". Enter on the list edits the selected sample, as a double-click does; Ctrl+1 and
+// Ctrl+2 put it into the upper and the lower pane.
 class SamplesDialog : public QDialog {
     Q_OBJECT
 
@@ -21,6 +23,8 @@ public:
     static constexpr int minimumWidth = 490;
     static constexpr int minimumHeight = 200;
     static constexpr QPoint designPosition{343, 299};
+    static QKeySequence pasteUpperKey() { return QKeySequence(Qt::CTRL | Qt::Key_1); }
+    static QKeySequence pasteLowerKey() { return QKeySequence(Qt::CTRL | Qt::Key_2); }
 
     SamplesDialog(SampleLibrary& library, QWidget* parent = nullptr);
 
@@ -36,6 +40,9 @@ public:
     void pasteIntoLowerPane();
 
     void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Reads the folder again and selects `name` when it is listed, otherwise the first name.

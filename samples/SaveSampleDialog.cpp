@@ -24,6 +24,8 @@ SaveSampleDialog::SaveSampleDialog(const SampleStore& store, SettingsStore& sett
 
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_name->setFixedWidth(325);
+    // The field has no label of its own to name it.
+    m_name->setAccessibleName(QStringLiteral("Sample name"));
 
     auto* okButton = new QPushButton(QStringLiteral("Ok"), this);
     okButton->setObjectName(QStringLiteral("okButton"));

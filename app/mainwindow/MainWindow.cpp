@@ -16,8 +16,10 @@
 #include "desktop/shell/DesktopOpener.h"
 #include "desktop/shell/MessageBox.h"
 #include "desktop/shell/WindowPlacement.h"
+#include "report/ComparisonReport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -44,6 +47,26 @@ QPushButton* makeButton(const QString& caption, const QString& objectName, QSize
     button->setObjectName(objectName);
     button->setFixedSize(size);
     return button;
+}
+
+// "Analyze (Ctrl+Return, F5)": the command and its keys as the desktop writes them.
+QString withKeys(const QString& command, const QList<QKeySequence>& keys)
+{
+    QStringList names;
+    for (const QKeySequence& key : keys)
+        names.append(key.toString(QKeySequence::NativeText));
+    return QStringLiteral("%1 (%2)").arg(command, names.join(QStringLiteral(", ")));
+}
+
+QAction* addWindowAction(
+    QWidget* window, const QString& text, const QString& objectName, const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(text, window);
+    action->setObjectName(objectName);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
 }
 
 int paneIndex(Pane which)
@@ -93,9 +116,27 @@ MainWindow::MainWindow(SettingsStore& settings, FileLocations files, const Analy
     m_autosaveTimer->setInterval(autosaveIntervalMs);
     connect(m_autosaveTimer, &QTimer::timeout, this, &MainWindow::autosave);
     m_autosaveTimer->start();
+
+    m_lastFocusedPane = m_upperPane;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (TextPane* textPane : {m_upperPane, m_lowerPane}) {
+            if (now && textPane->isAncestorOf(now))
+                m_lastFocusedPane = textPane;
+        }
+    });
 }
 
 MainWindow::~MainWindow() = default;
+
+QList<QKeySequence> MainWindow::analyzeKeys()
+{
+    return {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_F5)};
+}
+
+TextPane& MainWindow::focusedPane() const
+{
+    return *m_lastFocusedPane;
+}
 
 bool MainWindow::checkDictionary()
 {
@@ -177,7 +218,13 @@ void MainWindow::analyze()
         return;
     std::string first = paneEngineText(*m_upperPane->document());
     std::string second = paneEngineText(*m_lowerPane->document());
+    // A focused button that is disabled hands the focus on, here to "Exit", where the next Space
+    // would end the program. The window holds the focus during the run and gives it back.
+    const bool analyzeHadFocus = m_analyzeButton->hasFocus();
     if (m_run->start(std::move(first), std::move(second), dictionaryPath())) {
+        m_analyzeKeepsFocus = analyzeHadFocus;
+        if (analyzeHadFocus)
+            setFocus(Qt::OtherFocusReason);
         m_analyzeButton->setEnabled(false);
         m_saveReportButton->setEnabled(false);
         m_resultDetails->hide();
@@ -193,6 +240,22 @@ void MainWindow::applySelectedTheme()
     m_upperPane->refreshTextColor();
     m_lowerPane->refreshTextColor();
     applyStoredColors();
+    warnOfHardToReadColors();
+}
+
+void MainWindow::warnOfHardToReadColors()
+{
+    const QColor background = QApplication::palette().color(QPalette::Base);
+    QStringList warnings;
+    for (const Pane which : {Pane::Upper, Pane::Lower}) {
+        const QColor text = pane(which).textColor().toColor(QApplication::palette());
+        const QString name
+            = which == Pane::Upper ? QStringLiteral("the upper window") : QStringLiteral("the lower window");
+        if (const auto warning = ColorValue::contrastWarning(text, background, name))
+            warnings.append(*warning);
+    }
+    if (!warnings.isEmpty())
+        MessageBox::warning(this, warnings.join(QStringLiteral("\n\n")));
 }
 
 void MainWindow::openSettings()
@@ -251,6 +314,7 @@ void MainWindow::buildWidgets()
     layout->addWidget(buildResultStrip());
     layout->addWidget(buildProgressStrip());
     setCentralWidget(central);
+    setFocusOrder();
 
     // F1 opens the help wherever the focus is in the window.
     auto* help = new QAction(QStringLiteral("help"), this);
@@ -259,6 +323,45 @@ void MainWindow::buildWidgets()
     help->setShortcutContext(Qt::WindowShortcut);
     connect(help, &QAction::triggered, this, &MainWindow::showHelp);
     addAction(help);
+    addKeys();
+}
+
+void MainWindow::setFocusOrder()
+{
+    // As the window is laid out: the left column, the upper pane, the lower pane, the right
+    // column, the result.
+    QList<QWidget*> order{m_samplesButton, m_rankButton, findChild<QWidget*>(QStringLiteral("settingsButton")),
+        findChild<QWidget*>(QStringLiteral("helpButton")), m_themeSelector,
+        findChild<QWidget*>(QStringLiteral("themeSaveButton"))};
+    order += m_upperPane->focusOrder();
+    order += m_lowerPane->focusOrder();
+    order += {m_analyzeButton, m_saveReportButton, findChild<QWidget*>(QStringLiteral("exitButton")), m_gauge,
+        m_resultDetails};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::addKeys()
+{
+    // Ctrl+Enter on the keypad as well as Ctrl+Return.
+    QList<QKeySequence> analyze = analyzeKeys();
+    analyze.append(QKeySequence(Qt::CTRL | Qt::Key_Enter));
+    connect(addWindowAction(this, QStringLiteral("Analyze"), QStringLiteral("analyzeAction"), analyze),
+        &QAction::triggered, this, &MainWindow::analyze);
+    m_analyzeButton->setToolTip(withKeys(QStringLiteral("Analyze"), analyzeKeys()));
+
+    connect(addWindowAction(this, QStringLiteral("Samples"), QStringLiteral("samplesAction"), {samplesKey()}),
+        &QAction::triggered, m_samplesButton, &QPushButton::click);
+    m_samplesButton->setToolTip(withKeys(QStringLiteral("Samples"), {samplesKey()}));
+    connect(addWindowAction(this, QStringLiteral("Rank against samples"), QStringLiteral("rankAction"), {rankKey()}),
+        &QAction::triggered, m_rankButton, &QPushButton::click);
+    m_rankButton->setToolTip(withKeys(QStringLiteral("Rank against samples"), {rankKey()}));
+
+    connect(addWindowAction(this, QStringLiteral("Open..."), QStringLiteral("openPaneAction"), {TextPane::openKey()}),
+        &QAction::triggered, this, [this] { focusedPane().chooseFileToOpen(); });
+    connect(addWindowAction(
+                this, QStringLiteral("Save as..."), QStringLiteral("saveAsPaneAction"), {TextPane::saveAsKey()}),
+        &QAction::triggered, this, [this] { focusedPane().chooseFileToSave(); });
 }
 
 QWidget* MainWindow::buildLeftColumn()
@@ -277,6 +380,7 @@ QWidget* MainWindow::buildLeftColumn()
     m_themeSelector = new QComboBox(column);
     m_themeSelector->setObjectName(QStringLiteral("themeSelector"));
     m_themeSelector->setFixedWidth(120);
+    m_themeSelector->setAccessibleName(QStringLiteral("Theme"));
     QPushButton* themeButton = makeButton(QStringLiteral("Save"), QStringLiteral("themeSaveButton"), QSize(129, 39));
 
     layout->addWidget(m_samplesButton);
@@ -379,6 +483,7 @@ QWidget* MainWindow::buildProgressStrip()
     m_progressBar = new QProgressBar(m_progressStrip);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setTextVisible(false);
+    m_progressBar->setAccessibleName(QStringLiteral("Progress"));
     layout->addWidget(m_progressBar);
     return m_progressStrip;
 }
@@ -425,6 +530,8 @@ void MainWindow::loadPanes()
             MessageBox::warning(this, *problem);
         document->clearUndoRedoStacks();
         document->setModified(false);
+        // The pane opens at the start of its text, not scrolled to its end.
+        pane(which).editor()->moveCursor(QTextCursor::Start);
     }
 }
 
@@ -484,7 +591,8 @@ void MainWindow::autosave()
 void MainWindow::comparisonCompleted(int percent)
 {
     if (const auto& comparison = m_run->lastComparison()) {
-        m_gauge->setToolTip(resultExplanation(comparison->terms));
+        m_gauge->setExplanation(
+            resultExplanation(comparison->terms) + QStringLiteral("\n\n") + ComparisonReport::percentageMeaning());
         m_resultDetails->showResult(*comparison, m_run->lastEstimate());
         m_resultDetails->show();
     }
@@ -504,6 +612,13 @@ void MainWindow::panesChanged()
 void MainWindow::runFinished()
 {
     m_analyzeButton->setEnabled(true);
+    if (m_analyzeKeepsFocus) {
+        m_analyzeKeepsFocus = false;
+        // Unless the user went on into a pane meanwhile.
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !(m_upperPane->isAncestorOf(focus) || m_lowerPane->isAncestorOf(focus)))
+            m_analyzeButton->setFocus(Qt::OtherFocusReason);
+    }
     if (m_closeWhenIdle) {
         m_closeWhenIdle = false;
         QTimer::singleShot(0, this, &QWidget::close);

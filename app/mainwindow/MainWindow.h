@@ -3,6 +3,8 @@
 #include "desktop/panes/Pane.h"
 #include "desktop/shell/FileLocations.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
@@ -83,6 +85,14 @@ public:
     QProgressBar* progressBar() const { return m_progressBar; }
     // The active theme, "" for "Classic".
     QString activeTheme() const;
+    // The pane that has the keyboard focus, or had it last; the upper pane before either had it.
+    // "Open..." (Ctrl+O) and "Save as..." (Ctrl+Shift+S) act on it.
+    TextPane& focusedPane() const;
+
+    // The keys of the window's commands.
+    static QList<QKeySequence> analyzeKeys();
+    static QKeySequence samplesKey() { return QKeySequence(Qt::CTRL | Qt::Key_L); }
+    static QKeySequence rankKey() { return QKeySequence(Qt::CTRL | Qt::Key_R); }
 
 public slots:
     // "Analyze": ignored while a comparison runs.
@@ -136,6 +146,11 @@ private:
     std::optional<QString> savePane(Pane which);
     // Saves the panes that changed since they were last loaded or saved.
     void autosave();
+    void setFocusOrder();
+    void addKeys();
+    // After a change of theme: tells the user of a pane text colour that is hard to read on the
+    // new background.
+    void warnOfHardToReadColors();
     void comparisonCompleted(int percent);
     void runFinished();
 
@@ -166,6 +181,9 @@ private:
     // The files "Top.txt" and "Bottom.txt", for the upper and the lower pane.
     std::array<std::unique_ptr<StoredPane>, 2> m_storedPanes;
     bool m_closeWhenIdle = false;
+    TextPane* m_lastFocusedPane = nullptr;
+    // "Analyze" had the focus when the run began: it gets it back when the run ends.
+    bool m_analyzeKeepsFocus = false;
 };
 
 } // namespace quendry

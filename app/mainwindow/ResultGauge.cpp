@@ -1,6 +1,8 @@
 #include "app/mainwindow/ResultGauge.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -20,6 +22,20 @@ ResultGauge::ResultGauge(QWidget* parent)
     setFont(bold);
     setFixedHeight(19);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Reached with Tab, so that a screen reader can read the result and its reasons.
+    setFocusPolicy(Qt::TabFocus);
+    updateAccessibleName();
+}
+
+void ResultGauge::setExplanation(const QString& reasons)
+{
+    setToolTip(reasons);
+    setAccessibleDescription(reasons);
+}
+
+void ResultGauge::updateAccessibleName()
+{
+    setAccessibleName(QStringLiteral("Result: %1 percent").arg(m_value));
 }
 
 void ResultGauge::setValue(int value)
@@ -28,6 +44,7 @@ void ResultGauge::setValue(int value)
     if (clamped == m_value)
         return;
     m_value = clamped;
+    updateAccessibleName();
     update();
 }
 
@@ -51,6 +68,12 @@ void ResultGauge::paintEvent(QPaintEvent*)
     painter.setPen(textColor);
     painter.setFont(font());
     painter.drawText(area, Qt::AlignCenter, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = area.adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 } // namespace quendry

@@ -21,6 +21,9 @@ public:
     void setValue(int value);
     // What the gauge shows, such as "63%".
     QString text() const;
+    // The reasons for the result, shown as the gauge's tooltip and given to screen readers as its
+    // description. A screen reader names the gauge "Result: 63 percent".
+    void setExplanation(const QString& reasons);
 
     QSize sizeHint() const override;
 
@@ -28,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateAccessibleName();
+
     int m_value = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/mainwindow/TextPane.h"
 
+#include "desktop/panes/EditorKeys.h"
 #include "desktop/panes/OverlongWordWrap.h"
 #include "app/mainwindow/PaneEditor.h"
 #include "app/mainwindow/ToolbarIcons.h"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTextDocument>
 #include <QTextBlock>
@@ -21,6 +23,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace quendry {
@@ -50,6 +53,7 @@ TextPane::TextPane(Pane pane, QWidget* parent)
     m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_editor, &QWidget::customContextMenuRequested, this, &TextPane::showContextMenu);
     new OverlongWordWrap(m_editor);
+    new EditorKeys(m_editor);
     // Queued: the drop is over, and its source free again, before the pane asks or tells anything.
     connect(static_cast<PaneEditor*>(m_editor), &PaneEditor::filesDropped, this, &TextPane::openDroppedFiles,
         Qt::QueuedConnection);
@@ -80,6 +84,19 @@ TextPane::TextPane(Pane pane, QWidget* parent)
     connect(m_openAction, &QAction::triggered, this, &TextPane::chooseFileToOpen);
     m_saveAsAction = addToolbarAction(ToolbarIcons::saveAs(), QStringLiteral("Save as..."), QStringLiteral("saveAsAction"));
     connect(m_saveAsAction, &QAction::triggered, this, &TextPane::chooseFileToSave);
+    m_openAction->setToolTip(QStringLiteral("Open... (%1)").arg(openKey().toString(QKeySequence::NativeText)));
+    m_saveAsAction->setToolTip(QStringLiteral("Save as... (%1)").arg(saveAsKey().toString(QKeySequence::NativeText)));
+    // The toolbar's buttons are reached with Tab like the other buttons of the window, before the
+    // editor below them.
+    for (QWidget* control : focusOrder())
+        control->setFocusPolicy(control == m_editor ? m_editor->focusPolicy() : Qt::TabFocus);
+    const QList<QWidget*> order = focusOrder();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    m_editor->setAccessibleName(accessibleName(pane));
+    m_editor->setAccessibleDescription(
+        QStringLiteral("Tab moves on, Ctrl+Tab types a tab; the Menu key or Shift+F10 opens the pane's commands."));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -88,6 +105,22 @@ TextPane::TextPane(Pane pane, QWidget* parent)
     layout->addWidget(m_editor, 1);
 
     applyTextColor();
+}
+
+QString TextPane::accessibleName(Pane pane)
+{
+    return pane == Pane::Upper ? QStringLiteral("First text") : QStringLiteral("Second text");
+}
+
+QList<QWidget*> TextPane::focusOrder() const
+{
+    QList<QWidget*> order;
+    for (QAction* action : m_toolbar->actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(action)))
+            order.append(button);
+    }
+    order.append(m_editor);
+    return order;
 }
 
 QTextDocument* TextPane::document() const
@@ -122,8 +155,16 @@ QMenu* TextPane::createContextMenu()
     return menu;
 }
 
+QString TextPane::openedFileName() const
+{
+    if (m_openedFileName.isEmpty() || m_openedText.isEmpty())
+        return {};
+    return m_editor->document()->toPlainText().trimmed() == m_openedText ? m_openedFileName : QString();
+}
+
 void TextPane::clearText()
 {
+    m_openedFileName.clear();
     // Through a cursor rather than QTextEdit::clear(), which would also wipe the undo history.
     // The new text typed afterwards starts plain, not in the removed text's format.
     QTextCursor cursor(m_editor->document());
@@ -137,6 +178,7 @@ void TextPane::clearText()
 
 void TextPane::replaceContent(const QTextDocument& source)
 {
+    m_openedFileName.clear();
     QTextCursor cursor(m_editor->document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
@@ -159,6 +201,8 @@ bool TextPane::openFile(const QString& path)
         return false;
     }
     replaceContent(read);
+    m_openedFileName = QFileInfo(path).fileName();
+    m_openedText = m_editor->document()->toPlainText().trimmed();
     if (result.incomplete)
         MessageBox::warning(this, *result.incomplete + QStringLiteral("\n\nThe pane shows the text that could be read."));
     return true;

@@ -3,6 +3,7 @@
 #include "desktop/panes/Pane.h"
 #include "desktop/settings/ColorValue.h"
 
+#include <QKeySequence>
 #include <QWidget>
 
 #include <optional>
@@ -24,12 +25,19 @@ class TextPane : public QWidget {
 
 public:
     static constexpr int toolbarHeight = 29;
+    // The keys of "Open..." and "Save as...", which the window gives to the pane with the focus.
+    static QKeySequence openKey() { return QKeySequence(Qt::CTRL | Qt::Key_O); }
+    static QKeySequence saveAsKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
+    // The name a screen reader gives the pane's editor.
+    static QString accessibleName(Pane pane);
 
     explicit TextPane(Pane pane, QWidget* parent = nullptr);
 
     Pane pane() const { return m_pane; }
     QTextEdit* editor() const { return m_editor; }
     QTextDocument* document() const;
+    // The pane's controls in the order Tab visits them: the toolbar's buttons, then the editor.
+    QList<QWidget*> focusOrder() const;
 
     // The colour of text that carries no colour of its own.
     ColorValue textColor() const { return m_textColor; }
@@ -50,6 +58,10 @@ public:
     // A file that cannot be read leaves the pane as it was; the user is told, with the file's name,
     // also when it could be read only in part. False when nothing was put into the pane.
     bool openFile(const QString& path);
+    // The name of the file last opened into the pane (without its folder) while the pane still
+    // holds that file's text, apart from blanks at either end; else empty. Putting anything else
+    // into the pane or clearing it forgets the file.
+    QString openedFileName() const;
     // "Open...": asks for a file and opens it.
     void chooseFileToOpen();
     // "Save as...": asks for a file name and writes the pane there: rich text for a name ending in
@@ -80,6 +92,8 @@ private:
     QAction* m_openAction = nullptr;
     QAction* m_saveAsAction = nullptr;
     ColorValue m_textColor = ColorValue::windowText();
+    QString m_openedFileName;
+    QString m_openedText; // trimmed, as it was opened
 };
 
 } // namespace quendry

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/TextPane.h"
 #include "desktop/settings/SettingsStore.h"
+#include "desktop/shell/MessageBox.h"
 #include "desktop/shell/WindowPlacement.h"
 
 #include <QApplication>
@@ -77,6 +78,11 @@ SettingsDialog::SettingsDialog(SettingsStore& settings, TextPane& upperPane, Tex
     bottom->addStretch(1);
     bottom->addWidget(exitButton);
     layout->addLayout(bottom);
+    // Tab follows the window from top to bottom.
+    const QList<QWidget*> order{m_historyCheck, historyButton, clearButton, m_fontColorCheck, m_upperColorButton,
+        m_lowerColorButton, saveButton, exitButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(historyButton, &QPushButton::clicked, this, &SettingsDialog::historyViewerRequested);
     connect(clearButton, &QPushButton::clicked, this, &SettingsDialog::historyClearRequested);
@@ -144,6 +150,12 @@ void SettingsDialog::chooseColor(ColorValue& color, QPushButton* button)
     if (const auto chosen = m_chooseColor(color.toColor(QApplication::palette()), this)) {
         color = ColorValue::fromColor(*chosen);
         showColor(button, color);
+        // The choice stands; the user is told when it is hard to read on the theme in use.
+        const QString pane
+            = button == m_upperColorButton ? QStringLiteral("the upper window") : QStringLiteral("the lower window");
+        if (const auto warning
+            = ColorValue::contrastWarning(*chosen, QApplication::palette().color(QPalette::Base), pane))
+            MessageBox::warning(this, *warning);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include <array>
+#include <cmath>
 
 namespace quendry {
 namespace {
@@ -210,6 +211,29 @@ QColor ColorValue::toColor(const QPalette& palette) const
     }
     return QColor(static_cast<int>(m_value & 0xFF), static_cast<int>((m_value >> 8) & 0xFF),
         static_cast<int>((m_value >> 16) & 0xFF));
+}
+
+double ColorValue::contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto channel
+            = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+        const QColor rgb = color.toRgb();
+        return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::optional<QString> ColorValue::contrastWarning(const QColor& text, const QColor& background, const QString& pane)
+{
+    const double ratio = contrast(text, background);
+    if (ratio >= minimumContrast)
+        return std::nullopt;
+    return QStringLiteral("The text colour of %1 is hard to read on the pane's background: its contrast is %2 to 1, "
+                          "and at least %3 to 1 is easy to read. You can choose another colour in Settings.")
+        .arg(pane, QString::number(ratio, 'f', 1), QString::number(minimumContrast, 'f', 1));
 }
 
 } // namespace quendry

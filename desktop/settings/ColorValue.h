@@ -43,6 +43,15 @@ public:
     bool followsPalette() const;
 
     std::uint32_t value() const { return m_value; }
+
+    // The contrast of two colours as a ratio from 1 (the same lightness) to 21 (black on white),
+    // from their relative luminance. Text is easy to read from minimumContrast up.
+    static double contrast(const QColor& first, const QColor& second);
+    static constexpr double minimumContrast = 4.5;
+    // The warning for a pane text colour under minimumContrast on the background, naming the
+    // pane; nothing when it is easy to read.
+    static std::optional<QString> contrastWarning(const QColor& text, const QColor& background, const QString& pane);
+
     bool operator==(const ColorValue&) const = default;
 
 private:

@@ -46,6 +46,11 @@ constexpr std::array settingTable{
     SettingInfo{Setting::HistoryHeight, "HIST", "HSTHF", "300"},
     SettingInfo{Setting::HistoryLeft, "HIST", "HSTLeft", ""},
     SettingInfo{Setting::HistoryTop, "HIST", "HSTTop", ""},
+    SettingInfo{Setting::TextFolder, "Folders", "Texts", ""},
+    SettingInfo{Setting::RankingFolder, "Folders", "Rankings", ""},
+    SettingInfo{Setting::ReportFolder, "Folders", "Reports", ""},
+    SettingInfo{Setting::RankInPieces, "Rank", "InPieces", "0"},
+    SettingInfo{Setting::RankPieceWords, "Rank", "PieceWords", "500"},
 };
 
 constexpr bool tableFollowsEnum()

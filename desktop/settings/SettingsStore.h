@@ -47,6 +47,13 @@ enum class Setting {
     HistoryHeight,
     HistoryLeft,
     HistoryTop,
+    // The folders where a file of each kind was last opened or saved.
+    TextFolder,
+    RankingFolder,
+    ReportFolder,
+    // The ranking's choice of comparing in pieces, and their size in words.
+    RankInPieces,
+    RankPieceWords,
 };
 
 // The per-user settings store. Every value is a string; a missing value and an empty one are the

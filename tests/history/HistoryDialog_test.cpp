@@ -3,6 +3,7 @@
 #include "history/HistoryDialog.h"
 #include "history/HistoryList.h"
 #include "history/HistoryLog.h"
+#include "tests/support/FocusWalk.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/SampleFixture.h"
 
@@ -101,6 +102,8 @@ private slots:
     void hugeLogOpensAtOnceAndSaysItShowsPart();
     void logThatIsAPipeIsNotOpened();
     void placementComesBack();
+    void opensWideEnoughForItsLines();
+    void tabReachesAndNamesEveryControl();
     void settingsWindowOpensTheHistory();
     void clearHistory_data();
     void clearHistory();
@@ -242,6 +245,38 @@ void HistoryDialogTest::placementComesBack()
     const auto again = fixture.open();
     QCOMPARE(again->pos(), QPoint(40, 50));
     QCOMPARE(again->size(), QSize(260, 340));
+}
+
+void HistoryDialogTest::opensWideEnoughForItsLines()
+{
+    Fixture fixture;
+    fixture.writeLog(threeLines + "\"a sample with a rather long name\"<->\"USER TEXT\" 12 May 2010 14:03:27 87%\r\n");
+    const auto dialog = fixture.open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QListWidget& list = dialog->list();
+    for (int i = 0; i < list.count(); ++i) {
+        const int needed = list.fontMetrics().horizontalAdvance(list.item(i)->text());
+        QVERIFY2(needed <= list.viewport()->width(), qPrintable(list.item(i)->text()));
+    }
+    // Still centred, and the stored width is not changed by opening.
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((QRect(dialog->pos(), dialog->size()).center() - centre).manhattanLength() <= 2);
+    QCOMPARE(fixture.settings().text(Setting::HistoryWidth), QStringLiteral("200"));
+}
+
+void HistoryDialogTest::tabReachesAndNamesEveryControl()
+{
+    Fixture fixture;
+    fixture.writeLog(threeLines);
+    const auto dialog = fixture.open();
+    const QString problem = test::checkReachedAndNamed(test::walkWithTab(*dialog), {"historyList", "exitButton"});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // The Delete key on a line deletes it, as the menu's "Delete" does.
+    dialog->list().setFocus();
+    dialog->list().setCurrentRow(1);
+    QTest::keyClick(&dialog->list(), Qt::Key_Delete);
+    QCOMPARE(fixture.log(), linesOf({0, 2}));
 }
 
 void HistoryDialogTest::settingsWindowOpensTheHistory()

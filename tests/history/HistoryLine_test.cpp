@@ -16,6 +16,7 @@ class HistoryLineTest : public QObject {
 private slots:
     void lineLayout_data();
     void lineLayout();
+    void openedFilesAreNamedLikeSamples();
     void timeFormatHasNoZone_data();
     void timeFormatHasNoZone();
 };
@@ -48,6 +49,19 @@ void HistoryLineTest::lineLayout_data()
                                                 << QStringLiteral("\"USER TEXT\"<->\"USER TEXT\" 12.05.10 55%");
     QTest::newRow("12-hour clock") << american << QString() << QString() << QTime(14, 3, 27) << 63
                                    << QStringLiteral("\"USER TEXT\"<->\"USER TEXT\" 5/12/10 2:03:27 PM 63%");
+}
+
+void HistoryLineTest::openedFilesAreNamedLikeSamples()
+{
+    // A pane filled from a file is named by the file's name in the sample's place; a sample comes
+    // first; typed text stays the user-text label.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QDateTime when(day, QTime(14, 3, 27));
+    QCOMPARE(HistoryLine::compose(QString(), QString(), when, 87, german, QStringLiteral("letter.txt"), QString()),
+        QStringLiteral("\"letter.txt\"<->\"USER TEXT\" 12.05.10 14:03:27 87%"));
+    QCOMPARE(HistoryLine::compose(QStringLiteral("memo 3"), QString(), when, 87, german, QStringLiteral("a.rtf"),
+                 QStringLiteral("b.txt")),
+        QStringLiteral("\"memo 3\"<->\"b.txt\" 12.05.10 14:03:27 87%"));
 }
 
 void HistoryLineTest::lineLayout()

@@ -66,6 +66,7 @@ private slots:
     void initTestCase() { test::prepareGuiTests(); }
     void init() { MessageBox::clearShown(); }
     void typedTextsAreUserText();
+    void openedFileIsNamedWhileUnchanged();
     void historySwitch_data();
     void historySwitch();
     void sampleIsNamedUntilItsPaneChanges_data();
@@ -130,6 +131,32 @@ void HistoryLogTest::sampleIsNamedUntilItsPaneChanges()
     fixture.record(50);
     QCOMPARE(fixture.lastLabels(), named);
     QCOMPARE(fixture.lines().size(), 4);
+}
+
+void HistoryLogTest::openedFileIsNamedWhileUnchanged()
+{
+    Fixture fixture;
+    fixture.folder().writeFile(QStringLiteral("letter.txt"), "A letter opened from the disk.");
+    fixture.folder().writeFile(QStringLiteral("note.rtf"), "{\\rtf1\\ansi A note in rich text.}");
+    TextPane& upper = fixture.window().pane(Pane::Upper);
+    TextPane& lower = fixture.window().pane(Pane::Lower);
+    QVERIFY(upper.openFile(fixture.folder().filePath(QStringLiteral("letter.txt"))));
+    QVERIFY(lower.openFile(fixture.folder().filePath(QStringLiteral("note.rtf"))));
+    // As the program records a comparison, with what the panes were filled from.
+    const auto compare = [&fixture] { emit fixture.window().comparisonFinished(50); };
+
+    compare();
+    QCOMPARE(fixture.lastLabels(), QStringLiteral("\"letter.txt\"<->\"note.rtf\""));
+
+    // A changed text is the user's; a sample put into the pane is named as a sample.
+    QTest::keyClicks(upper.editor(), QStringLiteral("x"));
+    fixture.putSample(QStringLiteral("memo"), "A sample text.", Pane::Lower);
+    compare();
+    QCOMPARE(fixture.lastLabels(), user + QStringLiteral("<->\"memo\""));
+    // Opening a file over a sample names the file.
+    QVERIFY(lower.openFile(fixture.folder().filePath(QStringLiteral("letter.txt"))));
+    compare();
+    QCOMPARE(fixture.lastLabels(), user + QStringLiteral("<->\"letter.txt\""));
 }
 
 void HistoryLogTest::blanksAtTheEndsAreNoChange()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 using namespace quendry;
@@ -53,6 +54,7 @@ private slots:
     void sameTextsGiveTheSameReportButTheDate();
     void writesBothFormats();
     void aFailedWriteNamesTheFileAndKeepsTheOldOne();
+    void percentageIsWordedAlikeEverywhere();
 
 private:
     Comparison compare(const QString& first, const QString& second) const;
@@ -240,6 +242,23 @@ void ComparisonReportTest::aFailedWriteNamesTheFileAndKeepsTheOldOne()
     QVERIFY(error.has_value());
     QVERIFY(error->contains(QDir::toNativeSeparators(taken)));
     QVERIFY(QFileInfo(taken).isDir());
+}
+
+void ComparisonReportTest::percentageIsWordedAlikeEverywhere()
+{
+    // The report, the help page and the README tell the user the same about the percentage.
+    const Comparison comparison = compare(m_anna1, m_ben);
+    const ComparisonReport report({QString(), m_anna1, 0}, {QString(), m_ben, 0}, comparison, firstDate, {});
+    const auto readable
+        = [](const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText().simplified(); };
+    const QString meaning = ComparisonReport::percentageMeaning();
+    const QList<std::pair<QString, QString>> places{{QStringLiteral("report"), readable(report.html())},
+        {QStringLiteral("help page"), readable(readSource(QStringLiteral("data/help.htm")))},
+        {QStringLiteral("README"), readSource(QStringLiteral("README.md")).simplified()}};
+    for (const auto& [place, text] : places) {
+        QVERIFY2(text.contains(meaning), qPrintable(place));
+        QVERIFY2(!text.contains(QStringLiteral("estimate of the probability")), qPrintable(place));
+    }
 }
 
 QTEST_MAIN(ComparisonReportTest)

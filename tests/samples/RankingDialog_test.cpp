@@ -3,15 +3,24 @@
 // name, and the ranking itself logs nothing.
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/ResultGauge.h"
+#include "app/mainwindow/TextPane.h"
+#include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryLog.h"
 #include "samples/RankingDialog.h"
+#include "tests/support/FocusWalk.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/SampleFixture.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -100,6 +109,12 @@ private slots:
     void emptyLibrary();
     void cancelKeepsWhatWasCompared();
     void tableAsCsv();
+    void enterChoosesTheRowAndTabReachesEveryControl();
+    void copiedRowsAreTabSeparatedWithTheirRank();
+    void piecesSettingComesBack();
+    void namesTheRankedText_data();
+    void namesTheRankedText();
+    void csvNameGetsItsExtension();
 };
 
 void RankingDialogTest::percentagesAreThoseOfAnalyze()
@@ -209,6 +224,116 @@ void RankingDialogTest::tableAsCsv()
     QVERIFY2(csv.contains(QStringLiteral(",\"comma, \"\"quoted\"\"\",")), qPrintable(csv));
     QCOMPARE(lines[5], QStringLiteral(",tiny,,,The second text is too small to be analyzed."));
     QCOMPARE(saved, csv.toUtf8());
+}
+
+void RankingDialogTest::enterChoosesTheRowAndTabReachesEveryControl()
+{
+    Program program;
+    QString chosen;
+    program.rank([&](RankingDialog& dialog) {
+        const QString problem = test::checkReachedAndNamed(test::walkWithTab(dialog),
+            {"piecesCheck", "pieceWordsBox", "rankAgainButton", "rankingTable", "copyButton", "saveCsvButton",
+                "closeButton"});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        auto* table = child<QTableWidget>(dialog, "rankingTable");
+        table->setFocus();
+        table->setCurrentCell(1, 0);
+        chosen = table->item(1, 0)->text();
+        QTest::keyClick(table, Qt::Key_Return);
+        if (dialog.isVisible()) {
+            dialog.reject();
+            QFAIL("Enter did not choose the sample");
+        }
+    });
+    program.waitForComparison();
+    QCOMPARE(program.paneText(Pane::Lower).trimmed(), program.sampleText(chosen).trimmed());
+    QCOMPARE(program.logLines().size(), 1);
+}
+
+void RankingDialogTest::copiedRowsAreTabSeparatedWithTheirRank()
+{
+    Program program;
+    QList<Row> shown;
+    program.rank([&](RankingDialog& dialog) {
+        shown = rows(dialog);
+        QTest::mouseClick(child<QPushButton>(dialog, "copyButton"), Qt::LeftButton);
+        dialog.reject();
+    });
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QStringLiteral("Rank\tSample\tPercentage\tRefusal"));
+    for (int i = 0; i < 4; ++i) {
+        // Ranked samples by their place, the refused one with none; the cells as the table shows them.
+        const QString rank = shown[i].percent.isEmpty() ? QString() : QString::number(i + 1);
+        QCOMPARE(lines[i + 1],
+            QStringList({rank, shown[i].sample, shown[i].percent, shown[i].refusal}).join(QLatin1Char('\t')));
+    }
+}
+
+void RankingDialogTest::piecesSettingComesBack()
+{
+    Program program;
+    program.rank([&](RankingDialog& dialog) {
+        QVERIFY(!child<QCheckBox>(dialog, "piecesCheck")->isChecked());
+        QCOMPARE(child<QSpinBox>(dialog, "pieceWordsBox")->value(), RankingDialog::defaultPieceWords);
+        child<QCheckBox>(dialog, "piecesCheck")->setChecked(true);
+        child<QSpinBox>(dialog, "pieceWordsBox")->setValue(40);
+        dialog.rank();
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isRanking(); }, runTimeoutMs));
+        dialog.reject();
+    });
+    program.rank([&](RankingDialog& dialog) {
+        QVERIFY(child<QCheckBox>(dialog, "piecesCheck")->isChecked());
+        QCOMPARE(child<QSpinBox>(dialog, "pieceWordsBox")->value(), 40);
+        // Opened in pieces, it ranked in pieces: a percentage shows its range.
+        QVERIFY2(rows(dialog).at(0).percent.contains(QStringLiteral(" to ")), qPrintable(rows(dialog).at(0).percent));
+        dialog.reject();
+    });
+}
+
+void RankingDialogTest::namesTheRankedText_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("typed") << "typed"
+                           << "Ranked: the text typed or pasted into the upper pane.";
+    QTest::newRow("a sample") << "sample"
+                              << "Ranked: \"plain\", the text in the upper pane.";
+    QTest::newRow("an opened file") << "file"
+                                    << "Ranked: \"letter.txt\", the text in the upper pane.";
+}
+
+void RankingDialogTest::namesTheRankedText()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, named);
+    Program program;
+    if (source == QLatin1String("sample")) {
+        QVERIFY(program.library().putIntoPane(QStringLiteral("plain"), Pane::Upper, &program.window()));
+    } else if (source == QLatin1String("file")) {
+        program.folder().writeFile(QStringLiteral("letter.txt"), test::englishText1().toUtf8());
+        QVERIFY(program.window().pane(Pane::Upper).openFile(program.folder().filePath(QStringLiteral("letter.txt"))));
+    }
+    program.rank([&](RankingDialog& dialog) {
+        QCOMPARE(child<QLabel>(dialog, "questionedLabel")->text(), named);
+        dialog.reject();
+    });
+}
+
+void RankingDialogTest::csvNameGetsItsExtension()
+{
+    Program program;
+    FileDialogs::setTestMode(true);
+    program.rank([&](RankingDialog& dialog) {
+        FileDialogs::setNextAnswer(program.folder().filePath(QStringLiteral("ranking_emma")));
+        QTest::mouseClick(child<QPushButton>(dialog, "saveCsvButton"), Qt::LeftButton);
+        QCOMPARE(program.folder().readFile(QStringLiteral("ranking_emma.csv")), dialog.csvText().toUtf8());
+        QVERIFY(!program.folder().exists(QStringLiteral("ranking_emma")));
+        dialog.reject();
+    });
+    // The next chooser of a ranking starts in that folder.
+    QCOMPARE(QDir(FileDialogs::startFolder(FileDialogs::Kind::Ranking)),
+        QDir(QFileInfo(program.folder().filePath(QStringLiteral("x"))).absolutePath()));
 }
 
 QTEST_MAIN(RankingDialogTest)

@@ -1,24 +1,29 @@
 // Draws the main window after a comparison of two example texts and saves it as a PNG, for the
 // README. Run by tools/make_screenshot.sh on a virtual display; it starts the program as a user
 // would (settings and program folder of its own, thrown away afterwards), puts the two texts into
-// the panes, presses "Analyze" and waits for the result.
+// the panes, presses "Analyze" and waits for the result. Given a help page and a second PNG, it
+// also draws the help page, opened at its commands and keys, beside the main window.
 //
-// Usage: quendry_screenshot DICTIONARY FIRST SECOND OUTPUT.png
+// Usage: quendry_screenshot DICTIONARY FIRST SECOND OUTPUT.png [HELP.htm HELP-OUTPUT.png]
 
+#include "app/Application.h"
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/mainwindow/TextPane.h"
 #include "desktop/settings/SettingsStore.h"
-#include "app/Application.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -45,8 +50,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quendry"));
     QApplication::setOrganizationName(QStringLiteral("Quendry"));
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 5)
-        return fail(QStringLiteral("usage: quendry_screenshot DICTIONARY FIRST SECOND OUTPUT.png"));
+    if (arguments.size() != 5 && arguments.size() != 7)
+        return fail(
+            QStringLiteral("usage: quendry_screenshot DICTIONARY FIRST SECOND OUTPUT.png [HELP.htm HELP-OUTPUT.png]"));
 
     QTemporaryDir folder;
     if (!folder.isValid() || !QFile::copy(arguments[1], folder.filePath(QStringLiteral("Dct.txt"))))
@@ -74,8 +80,29 @@ int main(int argc, char* argv[])
 
     window.pane(quendry::Pane::Upper).editor()->moveCursor(QTextCursor::Start);
     window.pane(quendry::Pane::Lower).editor()->moveCursor(QTextCursor::Start);
-    if (!window.grab().save(arguments[4], "PNG"))
+    const QPixmap windowPicture = window.grab();
+    if (!windowPicture.save(arguments[4], "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(arguments[4]));
+    if (arguments.size() == 7) {
+        // The page as a browser window beside the main window, at its commands and keys.
+        QTextBrowser help;
+        help.setWindowTitle(QStringLiteral("Quendry Help"));
+        help.resize(620, windowPicture.height());
+        help.setSource(QUrl::fromLocalFile(arguments[5]));
+        help.show();
+        help.scrollToAnchor(QStringLiteral("commands"));
+        QApplication::processEvents();
+        const QPixmap page = help.grab();
+        const int gap = 12;
+        QPixmap both(windowPicture.width() + gap + page.width(), std::max(windowPicture.height(), page.height()));
+        both.fill(QColor(90, 90, 100));
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, windowPicture);
+        painter.drawPixmap(windowPicture.width() + gap, 0, page);
+        painter.end();
+        if (!both.save(arguments[6], "PNG"))
+            return fail(QStringLiteral("cannot write %1").arg(arguments[6]));
+    }
     // Closing stores the panes into the throwaway folder, which goes with it.
     window.close();
     return 0;

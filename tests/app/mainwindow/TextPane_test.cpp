@@ -151,8 +151,9 @@ void TextPaneTest::toolbarHints()
     QCOMPARE(toolbarAction(pane, "copyAction")->toolTip(), QStringLiteral("Copy to Clipboard"));
     QCOMPARE(toolbarAction(pane, "pasteAction")->toolTip(), QStringLiteral("Paste from Clipboard"));
     QCOMPARE(toolbarAction(pane, "undoAction")->toolTip(), QStringLiteral("Undo"));
-    QCOMPARE(toolbarAction(pane, "openAction")->toolTip(), QStringLiteral("Open..."));
-    QCOMPARE(toolbarAction(pane, "saveAsAction")->toolTip(), QStringLiteral("Save as..."));
+    // With the keys the window gives them.
+    QCOMPARE(toolbarAction(pane, "openAction")->toolTip(), QStringLiteral("Open... (Ctrl+O)"));
+    QCOMPARE(toolbarAction(pane, "saveAsAction")->toolTip(), QStringLiteral("Save as... (Ctrl+Shift+S)"));
     QAction* save = toolbarAction(pane, "saveSampleAction");
     QCOMPARE(save->toolTip(), QStringLiteral("Save sample as..."));
 
@@ -329,18 +330,21 @@ void TextPaneTest::saveAsWritesByExtension_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("rich");
-    QTest::newRow("rich text") << "out.rtf" << true;
-    QTest::newRow("rich text, capitals") << "OUT.RTF" << true;
-    QTest::newRow("plain text") << "out.txt" << false;
-    QTest::newRow("no extension") << "out" << false;
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("rich text") << "out.rtf" << true << "out.rtf";
+    QTest::newRow("rich text, capitals") << "OUT.RTF" << true << "OUT.RTF";
+    QTest::newRow("plain text") << "out.txt" << false << "out.txt";
+    // The chooser's first type, plain text, gives its extension.
+    QTest::newRow("no extension") << "out" << false << "out.txt";
 }
 
 void TextPaneTest::saveAsWritesByExtension()
 {
     QFETCH(QString, name);
     QFETCH(bool, rich);
+    QFETCH(QString, saved);
     QTemporaryDir folder;
-    const QString path = folder.filePath(name);
+    const QString path = folder.filePath(saved);
     MessageBox::clearShown();
     TextPane pane(Pane::Upper);
     QTextCursor cursor(pane.document());
@@ -351,7 +355,7 @@ void TextPaneTest::saveAsWritesByExtension()
     cursor.insertBlock();
     cursor.insertText(QStringLiteral("second"));
 
-    FileDialogs::setNextAnswer(path);
+    FileDialogs::setNextAnswer(folder.filePath(name));
     toolbarAction(pane, "saveAsAction")->trigger();
     QVERIFY(MessageBox::shown().isEmpty());
     const QByteArray bytes = fileBytes(path);

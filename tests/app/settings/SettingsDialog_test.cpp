@@ -5,6 +5,7 @@
 #include "desktop/shell/MessageBox.h"
 #include "tests/support/GuiTestFolder.h"
 #include "tests/support/Child.h"
+#include "tests/support/FocusWalk.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -58,6 +59,9 @@ private slots:
     void placementComesBack();
     void placementOffEveryScreenIsCorrected();
     void historyButtonsAskForTheHistory();
+    void hardToReadColourIsTold_data();
+    void hardToReadColourIsTold();
+    void tabReachesAndNamesEveryControl();
 };
 
 void SettingsDialogTest::openingShowsTheStoredValues_data()
@@ -196,6 +200,44 @@ void SettingsDialogTest::historyButtonsAskForTheHistory()
     // Neither closes the window nor writes a setting.
     QVERIFY(dialog->isVisible());
     QVERIFY(fixture.folder.settings().text(Setting::SettingsLeft).isEmpty());
+}
+
+void SettingsDialogTest::hardToReadColourIsTold_data()
+{
+    QTest::addColumn<QColor>("chosen");
+    QTest::addColumn<bool>("warned");
+    // Against the white panes of the plain look; 4.5 to 1 is the least that reads easily.
+    QTest::newRow("navy") << QColor(0, 0, 128) << false;
+    QTest::newRow("grey at 4.6 to 1") << QColor(0x75, 0x75, 0x75) << false;
+    QTest::newRow("grey at 4.4 to 1") << QColor(0x78, 0x78, 0x78) << true;
+    QTest::newRow("yellow") << QColor(255, 255, 0) << true;
+}
+
+void SettingsDialogTest::hardToReadColourIsTold()
+{
+    QFETCH(QColor, chosen);
+    QFETCH(bool, warned);
+    Fixture fixture;
+    MessageBox::clearShown();
+    const auto dialog = fixture.open();
+    dialog->setColorChooser([chosen](const QColor&, QWidget*) { return std::optional<QColor>(chosen); });
+    QTest::mouseClick(child<QPushButton>(*dialog, "lowerColorButton"), Qt::LeftButton);
+    QCOMPARE(MessageBox::shown().size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("the lower window")));
+    // The choice stands either way.
+    QTest::mouseClick(child<QPushButton>(*dialog, "saveButton"), Qt::LeftButton);
+    QCOMPARE(fixture.folder.settings().text(Setting::Color2), ColorValue::fromColor(chosen).toText());
+}
+
+void SettingsDialogTest::tabReachesAndNamesEveryControl()
+{
+    Fixture fixture;
+    const auto dialog = fixture.open();
+    const QString problem = test::checkReachedAndNamed(test::walkWithTab(*dialog),
+        {"historyCheck", "historyButton", "clearHistoryButton", "fontColorCheck", "upperColorButton",
+            "lowerColorButton", "saveButton", "exitButton"});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_MAIN(SettingsDialogTest)

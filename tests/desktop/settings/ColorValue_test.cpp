@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace quendry;
 
 class ColorValueTest : public QObject {
@@ -18,6 +20,8 @@ private slots:
     void unreadableText_data();
     void unreadableText();
     void desktopColorsFollowThePalette();
+    void contrast_data();
+    void contrast();
 };
 
 void ColorValueTest::everyNameReadsBackAsItself_data()
@@ -132,6 +136,29 @@ void ColorValueTest::desktopColorsFollowThePalette()
     QCOMPARE(ColorValue::fromText(QStringLiteral("clHighlight"))->toColor(light), QColor(40, 50, 60));
     QVERIFY(ColorValue::windowText().followsPalette());
     QVERIFY(!ColorValue::fromRgb(0, 0, 0).followsPalette());
+}
+
+void ColorValueTest::contrast_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("the same colour") << QColor(128, 0, 128) << QColor(128, 0, 128) << 1.0;
+    QTest::newRow("either way round") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
+    QTest::newRow("purple on the dark panes") << QColor(128, 0, 128) << QColor(30, 31, 35) << 1.75;
+}
+
+void ColorValueTest::contrast()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(ColorValue::contrast(text, background) - ratio) < 0.01,
+        qPrintable(QString::number(ColorValue::contrast(text, background))));
+    QCOMPARE(ColorValue::contrastWarning(text, background, QStringLiteral("the upper window")).has_value(),
+        ratio < ColorValue::minimumContrast);
 }
 
 QTEST_GUILESS_MAIN(ColorValueTest)
