@@ -1,15 +1,15 @@
 #include "app/Application.h"
 
+#include "app/TerminationWatcher.h"
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/MainWindow.h"
-#include "desktop/documents/PaneText.h"
 #include "app/mainwindow/TextPane.h"
-#include "report/ReportSaver.h"
+#include "desktop/documents/PaneText.h"
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "desktop/storage/FolderLock.h"
-#include "app/TerminationWatcher.h"
 #include "history/HistoryLog.h"
+#include "report/ReportSaver.h"
 #include "samples/SampleLibrary.h"
 
 #include <QGuiApplication>
@@ -92,9 +92,12 @@ void Application::connectParts()
             name = upper.openedFileName();
         const auto chosen = samples->rankAgainstSamples(paneEngineText(*upper.document()), name,
             window->dictionaryPath(), ProgressStrip(window->progressStrip(), window->progressBar()), window);
-        // The chosen sample is in the lower pane: it is compared as "Analyze" compares it.
-        if (chosen)
+        // The chosen sample is in the lower pane: it is compared as "Analyze" compares it, with what
+        // the ranking found for it in view when it compared in pieces.
+        if (chosen) {
+            window->setNextResultNote(samples->lastRankingNote());
             window->analyze();
+        }
     });
 
     connect(window, &MainWindow::comparisonFinished, history, [history, window](int percent) {

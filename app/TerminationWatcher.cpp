@@ -74,7 +74,9 @@ TerminationWatcher::TerminationWatcher(QObject* parent)
 
 TerminationWatcher::~TerminationWatcher() = default;
 
-void TerminationWatcher::readSignal() {}
+void TerminationWatcher::readSignal()
+{
+}
 
 #endif
 

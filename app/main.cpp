@@ -1,5 +1,5 @@
-#include "desktop/settings/SettingsStore.h"
 #include "app/Application.h"
+#include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/FileLocations.h"
 #include "quendry/Version.h"
 

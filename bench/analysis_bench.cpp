@@ -41,8 +41,8 @@ const std::string& novel(const std::string& name)
 
 const quendry::Dictionary& dictionary()
 {
-    static const quendry::Dictionary loaded = quendry::Dictionary::fromFile(
-        std::filesystem::path(QUENDRY_BIN_DIR) / "Dct.txt");
+    static const quendry::Dictionary loaded
+        = quendry::Dictionary::fromFile(std::filesystem::path(QUENDRY_BIN_DIR) / "Dct.txt");
     return loaded;
 }
 
@@ -66,7 +66,8 @@ BENCHMARK(normalise)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 void characterPass(benchmark::State& state)
 {
-    const std::string text = quendry::stripLineFeeds(quendry::foldQuotes(quendry::normaliseText(novel(novels[state.range(0)])).text));
+    const std::string text
+        = quendry::stripLineFeeds(quendry::foldQuotes(quendry::normaliseText(novel(novels[state.range(0)])).text));
     const quendry::ReferenceData reference(quendry::builtInReferenceLists());
     quendry::ProgressListener progress;
     for (auto _ : state) {
@@ -157,7 +158,8 @@ BENCHMARK(compareOneWithThousandProfiles)->Unit(benchmark::kMillisecond);
 void compareTwoNovelProfiles(benchmark::State& state)
 {
     const quendry::Analyzer analyzer;
-    const quendry::TextProfile first = analyzer.profile(novel("conan_doyle_-_adventures_of_sherlock_holmes.txt"), dictionary());
+    const quendry::TextProfile first
+        = analyzer.profile(novel("conan_doyle_-_adventures_of_sherlock_holmes.txt"), dictionary());
     const quendry::TextProfile second = analyzer.profile(novel("austen_-_emma.txt"), dictionary());
     for (auto _ : state)
         benchmark::DoNotOptimize(analyzer.compare(first, second));
@@ -243,8 +245,7 @@ std::size_t heapBytes(const quendry::CountedTexts& list)
     return bytes;
 }
 
-template <typename T>
-std::size_t heapBytes(const std::vector<T>& list)
+template <typename T> std::size_t heapBytes(const std::vector<T>& list)
 {
     return list.capacity() * sizeof(T);
 }
@@ -257,10 +258,10 @@ void storedProfileSize(benchmark::State& state)
     std::size_t total = 0;
     for (const std::string& text : texts) {
         const quendry::TextProfile p = analyzer.profile(text, dictionary());
-        total += sizeof p + heapBytes(p.characters.specialChars)
-            + heapBytes(p.characters.symbolRuns) + heapBytes(p.capsWords) + heapBytes(p.unknownWords)
-            + heapBytes(p.unknownWordOrder) + heapBytes(p.capsWordOrder) + heapBytes(p.symbolRunOrder)
-            + heapBytes(p.repeatedMarks) + heapBytes(p.loneSymbols);
+        total += sizeof p + heapBytes(p.characters.specialChars) + heapBytes(p.characters.symbolRuns)
+            + heapBytes(p.capsWords) + heapBytes(p.unknownWords) + heapBytes(p.unknownWordOrder)
+            + heapBytes(p.capsWordOrder) + heapBytes(p.symbolRunOrder) + heapBytes(p.repeatedMarks)
+            + heapBytes(p.loneSymbols);
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(total);

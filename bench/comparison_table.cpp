@@ -68,9 +68,9 @@ std::string repeatedTo(const std::string& unit, std::size_t size)
 // Two different English texts of the given size, from the corpus novels taken in two orders.
 std::string prose(std::size_t size, int which)
 {
-    static const char* const novels[] = {"dickens_-_bleak_house.txt", "austen_-_emma.txt",
-        "conan_doyle_-_adventures_of_sherlock_holmes.txt", "carroll_-_alice_in_wonderland.txt",
-        "swift_-_a_modest_proposal.txt"};
+    static const char* const novels[]
+        = {"dickens_-_bleak_house.txt", "austen_-_emma.txt", "conan_doyle_-_adventures_of_sherlock_holmes.txt",
+            "carroll_-_alice_in_wonderland.txt", "swift_-_a_modest_proposal.txt"};
     std::string text;
     text.reserve(size);
     for (std::size_t k = 0; text.size() < size; ++k)
@@ -134,7 +134,7 @@ struct Case {
 };
 
 struct Measurement {
-    double seconds = -1; // below 0: did not finish
+    double seconds = -1;          // below 0: did not finish
     double processorSeconds = -1; // the processor time of the same round
     long peakKilobytes = 0;
 };
@@ -157,7 +157,8 @@ Measurement measure(const std::function<void()>& prepare, const std::function<vo
             const auto start = std::chrono::steady_clock::now();
             const std::clock_t startClock = std::clock();
             work();
-            best[0] = std::min(best[0], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best[0]
+                = std::min(best[0], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             best[1] = std::min(best[1], static_cast<double>(std::clock() - startClock) / CLOCKS_PER_SEC);
             if (best[0] > 5)
                 break;
@@ -214,7 +215,8 @@ int main(int argc, char** argv)
         {"every emoticon", p1, everyEmoticon},
     };
 
-    std::printf("| Input (second text; first text: 1 MB of prose) | Engine | Processor | vs prose | Peak memory | Limit | Reference |\n");
+    std::printf("| Input (second text; first text: 1 MB of prose) | Engine | Processor | vs prose | Peak memory | "
+                "Limit | Reference |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     double proseSeconds = 0;
     for (const Case& c : cases) {
@@ -237,14 +239,17 @@ int main(int argc, char** argv)
             prepareTexts();
             dictionaryText = readFile(dictionaryPath);
         };
-        const Measurement engine = measure(prepareEngine, [&] {
-            (void)analyzer->compare(first, second, dictionary);
-        }, 600);
+        const Measurement engine = measure(
+            prepareEngine, [&] { (void)analyzer->compare(first, second, dictionary); }, 600);
         Measurement plain;
         if (withReference)
-            plain = measure(prepareReference, [&] {
-                (void)quendry::reference::compareTexts(first, second, quendry::builtInReferenceLists(), dictionaryText);
-            }, 60);
+            plain = measure(
+                prepareReference,
+                [&] {
+                    (void)quendry::reference::compareTexts(
+                        first, second, quendry::builtInReferenceLists(), dictionaryText);
+                },
+                60);
         const std::size_t size = c.first().size() + c.second().size();
         if (proseSeconds == 0)
             proseSeconds = engine.seconds;
@@ -253,8 +258,8 @@ int main(int argc, char** argv)
         if (withReference)
             std::snprintf(reference, sizeof reference, plain.seconds < 0 ? "> 60 s" : "%.2f s", plain.seconds);
         std::printf("| %s | %.0f ms | %.0f ms | %.2f | %.0f MB | %.0f MB | %s |\n", c.name, engine.seconds * 1000,
-            engine.processorSeconds * 1000, ratio,
-            static_cast<double>(engine.peakKilobytes) / 1024, 10.0 * static_cast<double>(size) / megabyte + 30, reference);
+            engine.processorSeconds * 1000, ratio, static_cast<double>(engine.peakKilobytes) / 1024,
+            10.0 * static_cast<double>(size) / megabyte + 30, reference);
         std::fflush(stdout);
     }
     return 0;

@@ -28,8 +28,9 @@ const char* const colours[] = {"#1f5fbf", "#c0392b", "#27864a", "#8e44ad"};
 
 std::string frame(const std::string& title, const char* xLabel, const char* yLabel)
 {
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"540\" viewBox=\"0 0 500 540\">\n";
+    std::string svg
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"540\" viewBox=\"0 0 500 540\">\n";
     svg += "<title>" + title + "</title>\n";
     svg += "<rect width=\"500\" height=\"540\" fill=\"white\"/>\n";
     svg += "<text x=\"250\" y=\"30\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"18\">" + title
@@ -147,8 +148,9 @@ std::string rocCurvesSvg(const std::vector<ScoreSeries>& series)
             std::size_t j = i;
             for (; j < sorted.size() && sorted[j].first == sorted[i].first; ++j)
                 (sorted[j].second ? truePositives : falsePositives) += 1.0;
-            points += " " + point(negatives > 0 ? falsePositives / negatives : 0.0,
-                positives > 0 ? truePositives / positives : 0.0);
+            points += " "
+                + point(
+                    negatives > 0 ? falsePositives / negatives : 0.0, positives > 0 ? truePositives / positives : 0.0);
             i = j;
         }
         svg += std::string("<polyline fill=\"none\" stroke=\"") + colours[s % 4] + "\" stroke-width=\"2\" points=\""

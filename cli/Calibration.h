@@ -27,10 +27,10 @@ struct ProbabilityEvaluation {
     int problems = 0;
     int unanswered = 0;
     // Nothing when the problems hold only one class: then the area is undefined.
-    std::optional<double> auc; // ties count one half
-    double cAt1 = 0.0;         // at 0.5: above is "same", below "other", 0.5 or nothing unanswered
-    double brier = 0.0;        // mean squared distance of the probability from the label
-    double calibrationError = 0.0; // expected calibration error over the ten bands
+    std::optional<double> auc;               // ties count one half
+    double cAt1 = 0.0;                       // at 0.5: above is "same", below "other", 0.5 or nothing unanswered
+    double brier = 0.0;                      // mean squared distance of the probability from the label
+    double calibrationError = 0.0;           // expected calibration error over the ten bands
     std::vector<ReliabilityRow> reliability; // ten bands, answered problems only
 };
 

@@ -197,8 +197,8 @@ void addFormatFlags(CLI::App& command, OutputFormat& format, const char* jsonHel
 int runCommand(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err,
     const std::filesystem::path& programFolder, const std::vector<std::filesystem::path>& searched)
 {
-    CLI::App app("Estimates how likely it is that one person wrote both of two texts, and ranks, "
-                 "compares and evaluates many texts at once.",
+    CLI::App app("Compares two texts for signs that one person wrote both (the rules' percentage and a "
+                 "same-writer estimate beside it), and ranks, compares and evaluates many texts at once.",
         "quendry-cli");
     app.footer(exitStatusText);
     app.set_version_flag("--version", std::string("quendry-cli ") + QUENDRY_VERSION);
@@ -297,21 +297,29 @@ int runCommand(const std::vector<std::string>& arguments, std::istream& in, std:
         "same-writer estimate side by side: AUC, c@1, Brier score, expected calibration error over ten "
         "bands, and the reliability table (how many problems of each band were by one writer); "
         "\"cannot tell\" counts as no answer.");
-    auto* panOption = evaluateCommand->add_option("--pan", panFolder,
-        "A folder of problems in the PAN layout: one folder per problem holding known*.txt and "
-        "unknown.txt, and truth.txt with one line \"PROBLEM Y\" or \"PROBLEM N\" each. A problem's "
-        "percentage is the mean over its known texts.")->type_name("FOLDER");
-    auto* pairsOption = evaluateCommand->add_option("--pairs", pairsFile,
-        "A CSV file with a header naming the columns first, second and label (Y or N); file names are "
-        "relative to its folder.")->type_name("CSV");
+    auto* panOption
+        = evaluateCommand
+              ->add_option("--pan", panFolder,
+                  "A folder of problems in the PAN layout: one folder per problem holding known*.txt and "
+                  "unknown.txt, and truth.txt with one line \"PROBLEM Y\" or \"PROBLEM N\" each. A problem's "
+                  "percentage is the mean over its known texts.")
+              ->type_name("FOLDER");
+    auto* pairsOption
+        = evaluateCommand
+              ->add_option("--pairs", pairsFile,
+                  "A CSV file with a header naming the columns first, second and label (Y or N); file names are "
+                  "relative to its folder.")
+              ->type_name("CSV");
     panOption->excludes(pairsOption);
     evaluateCommand->add_option("--scores", scoresFile, "Write each problem's percentage and score to a CSV file.")
         ->type_name("FILE");
-    evaluateCommand->add_option("--roc", rocFile,
-        "Draw the ROC curves of the percentage and of the same-writer estimate, with their AUC, as SVG.")
+    evaluateCommand
+        ->add_option("--roc", rocFile,
+            "Draw the ROC curves of the percentage and of the same-writer estimate, with their AUC, as SVG.")
         ->type_name("FILE.svg");
-    evaluateCommand->add_option("--reliability", reliabilityFile,
-        "Draw the reliability diagram of both (the share by one writer against each band's mean score) as SVG.")
+    evaluateCommand
+        ->add_option("--reliability", reliabilityFile,
+            "Draw the reliability diagram of both (the share by one writer against each band's mean score) as SVG.")
         ->type_name("FILE.svg");
     addPieces(*evaluateCommand);
     addThreads(*evaluateCommand);

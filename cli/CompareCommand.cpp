@@ -97,7 +97,8 @@ std::string comparisonJson(const Comparison& comparison, bool withExplanation, c
     }
     if (estimate) {
         json["sameWriterEstimate"] = estimateJson(*estimate);
-        json["warnings"] = comparisonWarnings(comparison.first.characters.wordCount, comparison.second.characters.wordCount);
+        json["warnings"]
+            = comparisonWarnings(comparison.first.characters.wordCount, comparison.second.characters.wordCount);
     }
     return jsonLine(json);
 }

@@ -11,8 +11,8 @@
 namespace quendry::cli {
 
 // The explanation is the engine's: its lines, sorted and worded there.
-using quendry::ExplanationLine;
 using quendry::explain;
+using quendry::ExplanationLine;
 
 // The comparison as one JSON object; with the explanation when asked for, and with the same-writer
 // estimate and the warnings about the texts' lengths when given.

@@ -1,18 +1,18 @@
-#include "cli/CommandLine.h"
 #include "analysis/estimate/SameWriterEstimate.h"
 #include "cli/Calibration.h"
+#include "cli/CommandLine.h"
 #include "cli/ManyTexts.h"
 #include "cli/Metrics.h"
 #include "cli/TextFiles.h"
 #include "files/SafeFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <numeric>
 #include <ostream>
-#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -246,9 +246,8 @@ void writeComparisonOfScores(std::ostream& out, const std::vector<ScoreSeries>& 
         header += cell(one.name, 22);
     out << header.substr(0, header.find_last_not_of(' ') + 1) << '\n';
     row("Answered:", [](const ProbabilityEvaluation& e) { return std::to_string(e.problems - e.unanswered); });
-    row("AUC:", [](const ProbabilityEvaluation& e) {
-        return e.auc ? fixed(*e.auc, 3) : std::string("undefined (one class)");
-    });
+    row("AUC:",
+        [](const ProbabilityEvaluation& e) { return e.auc ? fixed(*e.auc, 3) : std::string("undefined (one class)"); });
     row("c@1:", [](const ProbabilityEvaluation& e) { return fixed(e.cAt1, 3); });
     row("Brier score:", [](const ProbabilityEvaluation& e) { return fixed(e.brier, 3); });
     row("Calibration error:", [](const ProbabilityEvaluation& e) { return fixed(e.calibrationError, 3); });

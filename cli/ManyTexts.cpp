@@ -12,7 +12,8 @@ namespace quendry::cli {
 
 void parallelFor(std::size_t count, int threads, const std::function<void(std::size_t)>& body)
 {
-    std::size_t workers = threads > 0 ? static_cast<std::size_t>(threads) : std::max(1u, std::thread::hardware_concurrency());
+    std::size_t workers
+        = threads > 0 ? static_cast<std::size_t>(threads) : std::max(1u, std::thread::hardware_concurrency());
     workers = std::min(workers, count);
     if (workers <= 1) {
         for (std::size_t i = 0; i < count; ++i)

@@ -1,8 +1,8 @@
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "cli/CommandLine.h"
 #include "cli/ManyTexts.h"
 #include "cli/ScoreJson.h"
 #include "cli/TextFiles.h"
-#include "analysis/estimate/SameWriterEstimate.h"
 #include "files/Ranking.h"
 
 #include <algorithm>
@@ -39,8 +39,8 @@ void writeText(std::ostream& out, const Candidate& candidate, bool inPieces)
     estimate.resize(std::max<std::size_t>(estimate.size(), 13), ' ');
     out << percent << "  " << estimate << "  " << candidate.file.name;
     if (inPieces) {
-        out << "  (pieces: lowest " << score.lowest << "%, highest " << score.highest << "%, "
-            << score.pieces.size() << " pairs)";
+        out << "  (pieces: lowest " << score.lowest << "%, highest " << score.highest << "%, " << score.pieces.size()
+            << " pairs)";
     }
     out << '\n';
 }
@@ -107,9 +107,7 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
         if (!candidate.score.refusal)
             ++place;
         switch (options.format) {
-        case OutputFormat::Text:
-            writeText(streams.out, candidate, inPieces);
-            break;
+        case OutputFormat::Text: writeText(streams.out, candidate, inPieces); break;
         case OutputFormat::Csv:
             streams.out << rankingCsvLine(place, candidate.file.name, candidate.score, inPieces, candidate.estimate);
             break;

@@ -21,7 +21,8 @@ std::string csvField(std::string_view text)
 
 std::string rankingCsvHeader(bool inPieces)
 {
-    return inPieces ? "rank,name,percent,lowest,highest,pairs,estimate,refusal\n" : "rank,name,percent,estimate,refusal\n";
+    return inPieces ? "rank,name,percent,lowest,highest,pairs,estimate,refusal\n"
+                    : "rank,name,percent,estimate,refusal\n";
 }
 
 std::string rankingCsvLine(int place, std::string_view name, const TextScore& score, bool inPieces,

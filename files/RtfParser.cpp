@@ -1,7 +1,7 @@
 #include "files/RtfParser.h"
 
-#include "files/RtfTokenizer.h"
 #include "analysis/profile/Windows1252.h"
+#include "files/RtfTokenizer.h"
 
 #include <algorithm>
 #include <array>
@@ -179,13 +179,13 @@ constexpr std::array wordTable = std::to_array<WordEntry>({
     {"zwnj", Word::Character, 0x200C},
 });
 
-static_assert(std::is_sorted(wordTable.begin(), wordTable.end(),
-                             [](const WordEntry& a, const WordEntry& b) { return a.name < b.name; }));
+static_assert(std::is_sorted(
+    wordTable.begin(), wordTable.end(), [](const WordEntry& a, const WordEntry& b) { return a.name < b.name; }));
 
 const WordEntry* findWord(std::string_view name)
 {
     const auto found = std::lower_bound(wordTable.begin(), wordTable.end(), name,
-                                        [](const WordEntry& entry, std::string_view key) { return entry.name < key; });
+        [](const WordEntry& entry, std::string_view key) { return entry.name < key; });
     if (found == wordTable.end() || found->name != name)
         return nullptr;
     return &*found;
@@ -197,7 +197,10 @@ char16_t windows1252Character(char byte)
 }
 
 // \b and \b1 switch a property on, \b0 switches it off.
-bool switchedOn(bool hasParameter, int parameter) { return !hasParameter || parameter != 0; }
+bool switchedOn(bool hasParameter, int parameter)
+{
+    return !hasParameter || parameter != 0;
+}
 
 // White space as a text document sees it, for trimming font names.
 bool isSpace(char16_t c)
@@ -304,16 +307,11 @@ void RtfParser::handle(const RtfToken& token)
         else
             handleControlSymbol(token.symbol);
         break;
-    case Kind::HexByte:
-        handleCharacter(windows1252Character(static_cast<char>(token.byte)));
-        break;
-    case Kind::Text:
-        handleText(text);
-        break;
+    case Kind::HexByte: handleCharacter(windows1252Character(static_cast<char>(token.byte))); break;
+    case Kind::Text: handleText(text); break;
     case Kind::End:
     case Kind::GroupStart:
-    case Kind::GroupEnd:
-        break;
+    case Kind::GroupEnd: break;
     }
 }
 
@@ -364,9 +362,7 @@ void RtfParser::handleControlWord(std::string_view name, bool hasParameter, int 
         return;
     CharacterState& character = group.character;
     switch (entry->word) {
-    case Word::Skip:
-        group.destination = Destination::Skipped;
-        break;
+    case Word::Skip: group.destination = Destination::Skipped; break;
     case Word::FontTable:
         group.destination = Destination::FontTable;
         m_fontNumber.reset();
@@ -378,9 +374,7 @@ void RtfParser::handleControlWord(std::string_view name, bool hasParameter, int 
         m_red = m_green = m_blue = 0;
         m_colourGiven = false;
         break;
-    case Word::DefaultFont:
-        m_defaultFont = parameter;
-        break;
+    case Word::DefaultFont: m_defaultFont = parameter; break;
     case Word::Font:
         if (group.destination == Destination::FontTable) {
             finishFontEntry();
@@ -392,9 +386,7 @@ void RtfParser::handleControlWord(std::string_view name, bool hasParameter, int 
     case Word::FontSize:
         character.halfPoints = parameter > 0 ? std::clamp(parameter, minHalfPoints, maxHalfPoints) : 0;
         break;
-    case Word::Colour:
-        character.colour = hasParameter ? parameter : -1;
-        break;
+    case Word::Colour: character.colour = hasParameter ? parameter : -1; break;
     case Word::Background:
         // Colour 0 is the automatic colour, which for a background means none.
         character.background = hasParameter && parameter > 0 ? parameter : -1;
@@ -407,46 +399,22 @@ void RtfParser::handleControlWord(std::string_view name, bool hasParameter, int 
         m_colourGiven = true;
         break;
     }
-    case Word::Bold:
-        character.bold = switchedOn(hasParameter, parameter);
-        break;
-    case Word::Italic:
-        character.italic = switchedOn(hasParameter, parameter);
-        break;
-    case Word::Underline:
-        character.underline = switchedOn(hasParameter, parameter);
-        break;
-    case Word::UnderlineNone:
-        character.underline = false;
-        break;
-    case Word::StrikeOut:
-        character.strikeOut = switchedOn(hasParameter, parameter);
-        break;
-    case Word::Plain:
-        character = {};
-        break;
-    case Word::ParagraphDefaults:
-        group.alignment = RtfAlignment::Unset;
-        break;
-    case Word::AlignLeft:
-        group.alignment = RtfAlignment::Left;
-        break;
-    case Word::AlignCentre:
-        group.alignment = RtfAlignment::Centre;
-        break;
-    case Word::AlignRight:
-        group.alignment = RtfAlignment::Right;
-        break;
-    case Word::AlignJustify:
-        group.alignment = RtfAlignment::Justify;
-        break;
+    case Word::Bold: character.bold = switchedOn(hasParameter, parameter); break;
+    case Word::Italic: character.italic = switchedOn(hasParameter, parameter); break;
+    case Word::Underline: character.underline = switchedOn(hasParameter, parameter); break;
+    case Word::UnderlineNone: character.underline = false; break;
+    case Word::StrikeOut: character.strikeOut = switchedOn(hasParameter, parameter); break;
+    case Word::Plain: character = {}; break;
+    case Word::ParagraphDefaults: group.alignment = RtfAlignment::Unset; break;
+    case Word::AlignLeft: group.alignment = RtfAlignment::Left; break;
+    case Word::AlignCentre: group.alignment = RtfAlignment::Centre; break;
+    case Word::AlignRight: group.alignment = RtfAlignment::Right; break;
+    case Word::AlignJustify: group.alignment = RtfAlignment::Justify; break;
     case Word::Paragraph:
         if (group.destination == Destination::Body)
             endParagraph();
         break;
-    case Word::Character:
-        handleCharacter(entry->character);
-        break;
+    case Word::Character: handleCharacter(entry->character); break;
     case Word::Unicode:
         if (!hasParameter)
             break;
@@ -455,9 +423,7 @@ void RtfParser::handleControlWord(std::string_view name, bool hasParameter, int 
         handleCharacter(parameter >= 0 && parameter <= 0xFFFF ? static_cast<char16_t>(parameter) : u'\uFFFD');
         m_fallbackToSkip = state().fallbackLength;
         break;
-    case Word::FallbackLength:
-        group.fallbackLength = std::max(parameter, 0);
-        break;
+    case Word::FallbackLength: group.fallbackLength = std::max(parameter, 0); break;
     }
 }
 
@@ -473,16 +439,11 @@ void RtfParser::handleOverflowControlWord(std::string_view name, bool hasParamet
     switch (entry->word) {
     case Word::Skip:
     case Word::FontTable:
-    case Word::ColourTable:
-        m_overflowSkipFrom = m_overflowDepth;
-        break;
+    case Word::ColourTable: m_overflowSkipFrom = m_overflowDepth; break;
     case Word::Paragraph:
     case Word::Character:
-    case Word::Unicode:
-        handleControlWord(name, hasParameter, parameter);
-        break;
-    default:
-        break;
+    case Word::Unicode: handleControlWord(name, hasParameter, parameter); break;
+    default: break;
     }
 }
 
@@ -494,15 +455,9 @@ void RtfParser::handleControlSymbol(char symbol)
         break;
     case '\\':
     case '{':
-    case '}':
-        handleCharacter(static_cast<char16_t>(symbol));
-        break;
-    case '~':
-        handleCharacter(0x00A0);
-        break;
-    case '_':
-        handleCharacter(0x2011);
-        break;
+    case '}': handleCharacter(static_cast<char16_t>(symbol)); break;
+    case '~': handleCharacter(0x00A0); break;
+    case '_': handleCharacter(0x2011); break;
     default: // \- (optional hyphen), \: and \| (index and formula marks) and unknown symbols
         break;
     }
@@ -511,8 +466,7 @@ void RtfParser::handleControlSymbol(char symbol)
 void RtfParser::handleText(std::string_view text)
 {
     switch (state().destination) {
-    case Destination::Skipped:
-        return;
+    case Destination::Skipped: return;
     case Destination::ColourTable:
         for (const char byte : text) {
             if (byte == ';')
@@ -547,16 +501,13 @@ void RtfParser::handleCharacter(char16_t character)
         return;
     }
     switch (state().destination) {
-    case Destination::Body:
-        addBodyCharacter(character);
-        break;
+    case Destination::Body: addBodyCharacter(character); break;
     case Destination::FontTable:
         if (m_fontNumber)
             m_fontName.push_back(character);
         break;
     case Destination::ColourTable:
-    case Destination::Skipped:
-        break;
+    case Destination::Skipped: break;
     }
 }
 
@@ -603,8 +554,8 @@ void RtfParser::finishFontEntry()
 void RtfParser::finishColourEntry()
 {
     if (m_colourGiven)
-        m_colours.emplace_back(RtfColour{static_cast<std::uint8_t>(m_red), static_cast<std::uint8_t>(m_green),
-            static_cast<std::uint8_t>(m_blue)});
+        m_colours.emplace_back(RtfColour{
+            static_cast<std::uint8_t>(m_red), static_cast<std::uint8_t>(m_green), static_cast<std::uint8_t>(m_blue)});
     else
         m_colours.emplace_back(std::nullopt);
     m_red = m_green = m_blue = 0;

@@ -21,9 +21,9 @@ struct RtfColour {
 
 // The character formatting of a run of body text, with the font and colour tables resolved.
 struct RtfRunStyle {
-    std::u16string_view fontFamily; // empty when the font table does not name the font
-    int halfPoints = 0;              // 0: no size given
-    std::optional<RtfColour> colour; // nothing: the automatic colour
+    std::u16string_view fontFamily;      // empty when the font table does not name the font
+    int halfPoints = 0;                  // 0: no size given
+    std::optional<RtfColour> colour;     // nothing: the automatic colour
     std::optional<RtfColour> background; // nothing: no background colour
     bool bold = false;
     bool italic = false;
@@ -82,9 +82,9 @@ private:
     enum class Destination { Body, FontTable, ColourTable, Skipped };
 
     struct CharacterState {
-        int font = -1; // -1: the default font named by \deffN
-        int halfPoints = 0; // 0: no size given, the text takes the pane's own size
-        int colour = -1; // -1: the automatic colour
+        int font = -1;       // -1: the default font named by \deffN
+        int halfPoints = 0;  // 0: no size given, the text takes the pane's own size
+        int colour = -1;     // -1: the automatic colour
         int background = -1; // -1: no background colour
         bool bold = false;
         bool italic = false;
@@ -121,12 +121,12 @@ private:
 
     RtfSink* m_sink = nullptr;
     std::vector<GroupState> m_groups;
-    int m_overflowDepth = 0;   // groups open beyond maxGroupDepth
+    int m_overflowDepth = 0;    // groups open beyond maxGroupDepth
     int m_overflowSkipFrom = 0; // the overflow depth of a destination being skipped there, or 0
     Outcome m_outcome;
-    int m_fallbackToSkip = 0;  // characters still to skip after a \uN
-    bool m_started = false;    // the outermost group has opened
-    bool m_finished = false;   // the outermost group has closed
+    int m_fallbackToSkip = 0; // characters still to skip after a \uN
+    bool m_started = false;   // the outermost group has opened
+    bool m_finished = false;  // the outermost group has closed
 
     int m_defaultFont = 0;
     std::map<int, std::u16string> m_fonts;

@@ -6,10 +6,22 @@ namespace quendry {
 
 namespace {
 
-constexpr bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
-constexpr bool endsText(char c) { return c == '{' || c == '}' || c == '\\' || isLineBreak(c); }
+constexpr bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+constexpr bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+constexpr bool isLineBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
+constexpr bool endsText(char c)
+{
+    return c == '{' || c == '}' || c == '\\' || isLineBreak(c);
+}
 
 int hexValue(char c)
 {

@@ -113,7 +113,6 @@ int writeAll(int fd, std::string_view bytes)
 
 } // namespace
 
-
 std::optional<std::string> whyNotWritable(const fs::path& path)
 {
     const std::string cannot = "cannot write " + path.string() + ": ";

@@ -17,8 +17,7 @@ bool endsWithExtension(std::string_view name, bool exactCase)
     const std::string_view tail = name.substr(name.size() - sampleExtension.size());
     if (exactCase)
         return tail == sampleExtension;
-    return std::equal(tail.begin(), tail.end(), sampleExtension.begin(),
-        [](char a, char b) { return lower(a) == b; });
+    return std::equal(tail.begin(), tail.end(), sampleExtension.begin(), [](char a, char b) { return lower(a) == b; });
 }
 
 } // namespace
@@ -62,9 +61,8 @@ std::vector<SampleFile> listSampleFolder(const std::filesystem::path& folder, st
             continue;
         files.push_back({sampleNameOf(fileName), entry.path()});
     }
-    std::sort(files.begin(), files.end(), [](const SampleFile& a, const SampleFile& b) {
-        return sampleNameLess(a.name, b.name);
-    });
+    std::sort(files.begin(), files.end(),
+        [](const SampleFile& a, const SampleFile& b) { return sampleNameLess(a.name, b.name); });
     return files;
 }
 

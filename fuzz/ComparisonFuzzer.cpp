@@ -5,8 +5,8 @@
 
 #include "analysis/profile/Windows1252.h"
 #include "analysis/run/Analyzer.h"
-#include "reference/TwoTextComparison.h"
 #include "analysis/run/Verdict.h"
+#include "reference/TwoTextComparison.h"
 
 #include <cstdint>
 #include <cstdio>

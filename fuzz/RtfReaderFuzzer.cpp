@@ -31,8 +31,8 @@ QString paragraphs(const QTextDocument& document)
 
 void failRoundTrip(const char* what, const QByteArray& first, const QByteArray& second)
 {
-    std::fprintf(stderr, "rich text round trip changed the %s\nfirst:\n%s\nsecond:\n%s\n", what,
-                 first.constData(), second.constData());
+    std::fprintf(stderr, "rich text round trip changed the %s\nfirst:\n%s\nsecond:\n%s\n", what, first.constData(),
+        second.constData());
     std::abort();
 }
 

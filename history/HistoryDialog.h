@@ -1,7 +1,7 @@
 #pragma once
 
-#include "history/HistoryFile.h"
 #include "desktop/shell/DialogPlacement.h"
+#include "history/HistoryFile.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "report/ComparisonReport.h"
 
-#include "analysis/run/Comparison.h"
 #include "analysis/estimate/ComparisonWarnings.h"
+#include "analysis/run/Comparison.h"
 #include "files/NumberText.h"
 
 #include <QCryptographicHash>
@@ -51,9 +51,8 @@ QString ComparisonReport::percentageMeaning()
                           "It is not a probability measured on cases of known writers, and it is not proof.");
 }
 
-ComparisonReport::ComparisonReport(const ReportedText& first, const ReportedText& second,
-    const Comparison& comparison, const QDateTime& made, const QString& version,
-    std::optional<SameWriterEstimate> estimate, QString dictionarySha256)
+ComparisonReport::ComparisonReport(const ReportedText& first, const ReportedText& second, const Comparison& comparison,
+    const QDateTime& made, const QString& version, std::optional<SameWriterEstimate> estimate, QString dictionarySha256)
     : m_texts{first, second}
     , m_percent(comparison.percent)
     , m_estimate(std::move(estimate))
@@ -105,18 +104,18 @@ QString ComparisonReport::madeLine() const
 QString ComparisonReport::html() const
 {
     QString html;
-    html += QStringLiteral(
-        "<!DOCTYPE html>\n"
-        "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<title>Quendry comparison report</title>\n"
-        "<style>\n"
-        "body { font-family: 'DejaVu Sans', Verdana, sans-serif; font-size: 10pt; color: #222222; }\n"
-        "h1 { font-size: 16pt; }\n"
-        "h2 { font-size: 12pt; margin-top: 14pt; }\n"
-        "th { text-align: left; background-color: #fde9ac; }\n"
-        ".percent { font-size: 24pt; font-weight: bold; }\n"
-        "</style>\n</head>\n<body>\n"
-        "<h1>Quendry comparison report</h1>\n");
+    html
+        += QStringLiteral("<!DOCTYPE html>\n"
+                          "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                          "<title>Quendry comparison report</title>\n"
+                          "<style>\n"
+                          "body { font-family: 'DejaVu Sans', Verdana, sans-serif; font-size: 10pt; color: #222222; }\n"
+                          "h1 { font-size: 16pt; }\n"
+                          "h2 { font-size: 12pt; margin-top: 14pt; }\n"
+                          "th { text-align: left; background-color: #fde9ac; }\n"
+                          ".percent { font-size: 24pt; font-weight: bold; }\n"
+                          "</style>\n</head>\n<body>\n"
+                          "<h1>Quendry comparison report</h1>\n");
     html += QStringLiteral("<p class=\"made\">%1</p>\n").arg(escaped(madeLine()));
 
     html += QStringLiteral("<h2>Result</h2>\n<p class=\"percent\">%1%</p>\n"
@@ -129,19 +128,20 @@ QString ComparisonReport::html() const
                                "problems it was measured on: %4.</p>\n")
                     .arg(escaped(estimateName),
                         escaped(QString::fromStdString(formatProbability(*m_estimate->probability))),
-                        escaped(fromUtf8(sameWriterEstimateMeaning)), escaped(QString::fromStdString(m_estimate->reliability)));
+                        escaped(fromUtf8(sameWriterEstimateMeaning)),
+                        escaped(QString::fromStdString(m_estimate->reliability)));
     } else if (m_estimate) {
         html += QStringLiteral("<p class=\"estimate\">%1: cannot tell (%2).</p>\n")
                     .arg(escaped(estimateName), escaped(QString::fromStdString(m_estimate->cannotTellReason)));
     }
     for (const std::string& warning : m_warnings)
-        html += QStringLiteral("<p class=\"warning\"><b>Warning:</b> %1</p>\n").arg(escaped(QString::fromStdString(warning)));
+        html += QStringLiteral("<p class=\"warning\"><b>Warning:</b> %1</p>\n")
+                    .arg(escaped(QString::fromStdString(warning)));
 
-    html += QStringLiteral(
-        "<h2>The texts</h2>\n"
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
-        "<tr><th>Pane</th><th>Text</th><th>Characters</th><th>Words</th><th>Bytes compared</th>"
-        "<th>SHA-256 of the text as compared</th></tr>\n");
+    html += QStringLiteral("<h2>The texts</h2>\n"
+                           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
+                           "<tr><th>Pane</th><th>Text</th><th>Characters</th><th>Words</th><th>Bytes compared</th>"
+                           "<th>SHA-256 of the text as compared</th></tr>\n");
     const QString panes[2] = {QStringLiteral("Upper"), QStringLiteral("Lower")};
     for (int i = 0; i < 2; ++i) {
         const ReportedText& text = m_texts[i];
@@ -161,11 +161,11 @@ QString ComparisonReport::html() const
     if (m_reasons.isEmpty()) {
         html += QStringLiteral("<p>No rule found evidence either way.</p>\n");
     } else {
-        html += QStringLiteral(
-            "<p>The rules that moved the result, largest first. Positive points point to one writer, "
-            "negative points to two.</p>\n"
-            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
-            "<tr><th>Points</th><th>What the texts show</th></tr>\n");
+        html
+            += QStringLiteral("<p>The rules that moved the result, largest first. Positive points point to one writer, "
+                              "negative points to two.</p>\n"
+                              "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
+                              "<tr><th>Points</th><th>What the texts show</th></tr>\n");
         for (const Reason& reason : m_reasons) {
             html += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td></tr>\n")
                         .arg(escaped(reason.points), escaped(reason.text));

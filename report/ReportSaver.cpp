@@ -1,9 +1,9 @@
 #include "report/ReportSaver.h"
 
-#include "report/ReportWriter.h"
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "quendry/Version.h"
+#include "report/ReportWriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -75,8 +75,8 @@ void ReportSaver::save(QWidget* parent)
         // The chooser asked about replacing the name as typed, not this one.
         path += QStringLiteral(".pdf");
         if (QFileInfo::exists(path)
-            && MessageBox::askYesNo(parent,
-                   QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)))
+            && MessageBox::askYesNo(
+                   parent, QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)))
                 != MessageBox::Button::Yes)
             return;
     }

@@ -34,8 +34,8 @@ public:
     struct Finished {
         const Comparison* comparison = nullptr; // none: there is no result to report
         const SameWriterEstimate* estimate = nullptr;
-        QString paneTexts[2];           // the panes' plain texts, upper first
-        std::string comparedTexts[2];   // the texts exactly as the engine compared them
+        QString paneTexts[2];             // the panes' plain texts, upper first
+        std::string comparedTexts[2];     // the texts exactly as the engine compared them
         std::filesystem::path dictionary; // the Dct.txt the comparison read
     };
 

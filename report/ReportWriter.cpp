@@ -32,7 +32,7 @@ std::optional<QString> save(const QString& path, const QByteArray& bytes)
 ReportWriter::Format ReportWriter::formatOf(const QString& path)
 {
     return QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0 ? Format::Pdf
-                                                                                              : Format::Html;
+                                                                                             : Format::Html;
 }
 
 std::optional<QString> ReportWriter::write(const ComparisonReport& report, const QString& path, Format format)
@@ -54,8 +54,8 @@ std::optional<QString> ReportWriter::writePdf(const ComparisonReport& report, co
         QPdfWriter writer(&buffer);
         writer.setTitle(QStringLiteral("Quendry comparison report"));
         writer.setCreator(QStringLiteral("Quendry"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-            QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
         writer.setResolution(300);
 
         QTextDocument document;

@@ -81,8 +81,8 @@ void CreateSampleDialog::save()
         return;
     }
     if (m_store.exists(name)
-        && MessageBox::askYesNo(this, QStringLiteral("Sample with that name already exists. Replace?"),
-               QStringLiteral("Question"))
+        && MessageBox::askYesNo(
+               this, QStringLiteral("Sample with that name already exists. Replace?"), QStringLiteral("Question"))
             != MessageBox::Button::Yes) {
         return;
     }

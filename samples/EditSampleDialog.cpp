@@ -10,8 +10,8 @@
 
 namespace quendry {
 
-EditSampleDialog::EditSampleDialog(const SampleStore& store, SettingsStore& settings, const QString& name,
-    QWidget* parent)
+EditSampleDialog::EditSampleDialog(
+    const SampleStore& store, SettingsStore& settings, const QString& name, QWidget* parent)
     : QDialog(parent)
     , m_store(store)
     , m_placement(settings, Setting::EditSampleLeft, Setting::EditSampleTop, Setting::EditSampleWidth,
@@ -65,8 +65,9 @@ std::optional<QString> EditSampleDialog::load()
     // "Save" would replace the file with the part that could be read: say so before.
     if (result.incomplete) {
         MessageBox::warning(parentWidget(),
-            *result.incomplete + QStringLiteral("\n\nThe editor shows the text that could be read; \"Save\" replaces "
-                                                "the file with it."));
+            *result.incomplete
+                + QStringLiteral("\n\nThe editor shows the text that could be read; \"Save\" replaces "
+                                 "the file with it."));
     }
     return std::nullopt;
 }

@@ -1,13 +1,13 @@
 #include "samples/RankingDialog.h"
 
+#include "analysis/estimate/SameWriterEstimate.h"
 #include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
-#include "analysis/estimate/SameWriterEstimate.h"
 #include "desktop/storage/FileWriter.h"
 #include "files/Csv.h"
-#include "files/Ranking.h"
 #include "files/NumberText.h"
+#include "files/Ranking.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -214,8 +214,9 @@ void RankingDialog::rankingFinished()
     if (result.questionedRefusal != TextRefusal::None) {
         // Worded as "Analyze" words it: the upper pane holds the first text.
         const Refusal refusal{result.questionedRefusal == TextRefusal::TooSmall ? RefusalReason::FirstTextTooSmall
-                                                                                 : RefusalReason::FirstTextNotEnglish};
-        const QString message = QString::fromUtf8(refusal.message().data(), static_cast<qsizetype>(refusal.message().size()));
+                                                                                : RefusalReason::FirstTextNotEnglish};
+        const QString message
+            = QString::fromUtf8(refusal.message().data(), static_cast<qsizetype>(refusal.message().size()));
         m_status->setText(message);
         MessageBox::warning(this, message);
         return;
@@ -226,7 +227,8 @@ void RankingDialog::rankingFinished()
     m_status->setText(result.cancelled
             ? QStringLiteral("Cancelled: %1 of %2 samples compared; the list is incomplete.").arg(ranked).arg(total)
             : QStringLiteral("Compared with %1 samples. Double-click a sample to put it into the lower pane and "
-                             "compare.").arg(ranked));
+                             "compare.")
+                  .arg(ranked));
     m_copyButton->setEnabled(ranked > 0);
     m_saveButton->setEnabled(ranked > 0);
 }
@@ -245,7 +247,8 @@ void RankingDialog::showRows(const std::vector<RankingTask::Row>& rows)
     std::vector<std::size_t> order(rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rankedBefore(ranked(a), ranked(b)); });
+    std::stable_sort(
+        order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rankedBefore(ranked(a), ranked(b)); });
     std::vector<int> position(rows.size());
     m_places.assign(rows.size(), 0);
     int place = 0;
@@ -272,7 +275,8 @@ void RankingDialog::showRows(const std::vector<RankingTask::Row>& rows)
             key = rawScore(row.score);
             percent = percentText(row.score.percent);
             if (m_pieceWordsOfRun > 0) {
-                percent += QStringLiteral(" (%1 to %2)").arg(percentText(row.score.lowest), percentText(row.score.highest));
+                percent
+                    += QStringLiteral(" (%1 to %2)").arg(percentText(row.score.lowest), percentText(row.score.highest));
             }
         }
         // The rows come in the sample list's order, so equal percentages stay in name order.
@@ -300,9 +304,11 @@ QString RankingDialog::csvText() const
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const auto index = static_cast<std::size_t>(m_table->item(row, SampleColumn)->data(Qt::UserRole).toInt());
         const RankingTask::Row& ranked = m_rows[index];
-        const std::string unreadable
-            = ranked.unreadable ? (QStringLiteral("Cannot read the sample: ") + *ranked.unreadable).toStdString() : std::string();
-        csv += rankingCsvLine(m_places[index], ranked.name.toStdString(), ranked.score, inPieces, ranked.estimate, unreadable);
+        const std::string unreadable = ranked.unreadable
+            ? (QStringLiteral("Cannot read the sample: ") + *ranked.unreadable).toStdString()
+            : std::string();
+        csv += rankingCsvLine(
+            m_places[index], ranked.name.toStdString(), ranked.score, inPieces, ranked.estimate, unreadable);
     }
     return QString::fromStdString(csv);
 }
@@ -369,6 +375,19 @@ void RankingDialog::chooseRow(int row)
     if (m_task.isRunning() || row < 0 || row >= m_table->rowCount())
         return;
     m_chosen = m_table->item(row, SampleColumn)->text();
+    m_chosenNote.clear();
+    const auto index = static_cast<std::size_t>(m_table->item(row, SampleColumn)->data(Qt::UserRole).toInt());
+    if (m_pieceWordsOfRun > 0 && index < m_rows.size() && !m_rows[index].unreadable && !m_rows[index].score.refusal) {
+        const TextScore& score = m_rows[index].score;
+        m_chosenNote = QStringLiteral("The ranking compared these texts in pieces of about %1 words: %2 "
+                                      "(lowest %3%, highest %4%, %5 piece pairs). The percentage here compares "
+                                      "the whole texts.")
+                           .arg(m_pieceWordsOfRun)
+                           .arg(percentText(score.percent))
+                           .arg(score.lowest)
+                           .arg(score.highest)
+                           .arg(score.pieces.size());
+    }
     accept();
 }
 

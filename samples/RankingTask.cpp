@@ -60,51 +60,51 @@ RankingTask::~RankingTask()
     m_watcher.waitForFinished();
 }
 
-void RankingTask::start(const Analyzer& analyzer, std::string questioned, std::vector<Sample> samples, std::filesystem::path dictionaryPath,
-    int pieceWords)
+void RankingTask::start(const Analyzer& analyzer, std::string questioned, std::vector<Sample> samples,
+    std::filesystem::path dictionaryPath, int pieceWords)
 {
     if (m_running)
         return;
     m_running = true;
     m_total = static_cast<int>(samples.size());
     m_shared = std::make_shared<Shared>();
-    m_watcher.setFuture(QtConcurrent::run([&analyzer, shared = m_shared, questioned = std::move(questioned),
-                                              samples = std::move(samples), path = std::move(dictionaryPath),
-                                              pieceWords]() -> Result {
-        Result result;
-        try {
-            const Dictionary dictionary = Dictionary::fromFile(path);
-            const TextScorer scorer(analyzer, dictionary, pieceWords);
-            const PreparedText prepared = scorer.prepare(questioned);
-            if (prepared.refusal) {
-                result.questionedRefusal = *prepared.refusal;
-                return result;
-            }
-            const SameWriterText questionedSketch = prepareSameWriterText(analyzer, questioned, dictionary);
-            for (const Sample& sample : samples) {
-                if (shared->cancelled.load(std::memory_order_relaxed)) {
-                    result.cancelled = true;
-                    break;
+    m_watcher.setFuture(
+        QtConcurrent::run([&analyzer, shared = m_shared, questioned = std::move(questioned),
+                              samples = std::move(samples), path = std::move(dictionaryPath), pieceWords]() -> Result {
+            Result result;
+            try {
+                const Dictionary dictionary = Dictionary::fromFile(path);
+                const TextScorer scorer(analyzer, dictionary, pieceWords);
+                const PreparedText prepared = scorer.prepare(questioned);
+                if (prepared.refusal) {
+                    result.questionedRefusal = *prepared.refusal;
+                    return result;
                 }
-                Row row{sample.name, std::nullopt, {}, std::nullopt};
-                QString error;
-                if (const auto text = readSample(sample.path, error)) {
-                    row.score = scorer.score(prepared, scorer.prepare(*text));
-                    const SameWriterEstimate estimate = estimateSameWriter(
-                        analyzer, questionedSketch, prepareSameWriterText(analyzer, *text, dictionary));
-                    if (estimate.state == EstimateState::Estimate)
-                        row.estimate = estimate.probability;
-                } else {
-                    row.unreadable = error;
+                const SameWriterText questionedSketch = prepareSameWriterText(analyzer, questioned, dictionary);
+                for (const Sample& sample : samples) {
+                    if (shared->cancelled.load(std::memory_order_relaxed)) {
+                        result.cancelled = true;
+                        break;
+                    }
+                    Row row{sample.name, std::nullopt, {}, std::nullopt};
+                    QString error;
+                    if (const auto text = readSample(sample.path, error)) {
+                        row.score = scorer.score(prepared, scorer.prepare(*text));
+                        const SameWriterEstimate estimate = estimateSameWriter(
+                            analyzer, questionedSketch, prepareSameWriterText(analyzer, *text, dictionary));
+                        if (estimate.state == EstimateState::Estimate)
+                            row.estimate = estimate.probability;
+                    } else {
+                        row.unreadable = error;
+                    }
+                    result.rows.push_back(std::move(row));
+                    shared->done.fetch_add(1, std::memory_order_relaxed);
                 }
-                result.rows.push_back(std::move(row));
-                shared->done.fetch_add(1, std::memory_order_relaxed);
+            } catch (const std::exception& error) {
+                return Result{TextRefusal::None, {}, false, QString::fromLocal8Bit(error.what())};
             }
-        } catch (const std::exception& error) {
-            return Result{TextRefusal::None, {}, false, QString::fromLocal8Bit(error.what())};
-        }
-        return result;
-    }));
+            return result;
+        }));
 }
 
 void RankingTask::cancel()

@@ -49,7 +49,8 @@ public:
     bool isRunning() const { return m_running; }
     // Starts ranking; pieceWords 0 compares whole texts. Does nothing while a ranking runs. The
     // analyzer must outlive the task.
-    void start(const Analyzer& analyzer, std::string questioned, std::vector<Sample> samples, std::filesystem::path dictionaryPath, int pieceWords);
+    void start(const Analyzer& analyzer, std::string questioned, std::vector<Sample> samples,
+        std::filesystem::path dictionaryPath, int pieceWords);
     void cancel();
     // Samples done so far, out of total().
     int done() const;

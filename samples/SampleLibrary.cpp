@@ -3,8 +3,8 @@
 #include "desktop/shell/MessageBox.h"
 #include "samples/RankingDialog.h"
 #include "samples/SampleName.h"
-#include "samples/SaveSampleDialog.h"
 #include "samples/SamplesDialog.h"
+#include "samples/SaveSampleDialog.h"
 
 #include <QTextDocument>
 
@@ -50,10 +50,12 @@ std::optional<QString> SampleLibrary::rankAgainstSamples(std::string questionedT
     }
     RankingDialog dialog(m_analyzer, std::move(questionedText), questionedName, std::move(samples),
         std::move(dictionaryPath), progress, m_settings, parent);
+    m_lastRankingNote.clear();
     if (dialog.exec() != QDialog::Accepted || dialog.chosenSample().isEmpty())
         return std::nullopt;
     if (!putIntoPane(dialog.chosenSample(), Pane::Lower, parent))
         return std::nullopt;
+    m_lastRankingNote = dialog.chosenNote();
     return dialog.chosenSample();
 }
 
@@ -100,7 +102,8 @@ bool SampleLibrary::putIntoPane(const QString& name, Pane pane, QWidget* parent)
     emit putTextInPane(pane, &text);
     m_remembered.remember(pane, name);
     if (result.incomplete)
-        MessageBox::warning(parent, *result.incomplete + QStringLiteral("\n\nThe pane shows the text that could be read."));
+        MessageBox::warning(
+            parent, *result.incomplete + QStringLiteral("\n\nThe pane shows the text that could be read."));
     return true;
 }
 

@@ -34,8 +34,8 @@ QAction* addTool(QToolBar* toolbar, const char* themeIcon, QStyle::StandardPixma
 SamplesDialog::SamplesDialog(SampleLibrary& library, QWidget* parent)
     : QDialog(parent)
     , m_library(library)
-    , m_placement(library.settings(), Setting::SamplesLeft, Setting::SamplesTop, Setting::SamplesWidth,
-          Setting::SamplesHeight)
+    , m_placement(
+          library.settings(), Setting::SamplesLeft, Setting::SamplesTop, Setting::SamplesWidth, Setting::SamplesHeight)
     , m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("samplesDialog"));
@@ -45,11 +45,12 @@ SamplesDialog::SamplesDialog(SampleLibrary& library, QWidget* parent)
     auto* toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("samplesToolbar"));
     toolbar->setIconSize(QSize(16, 16));
-    QAction* add = addTool(toolbar, "document-new", QStyle::SP_FileIcon, QStringLiteral("Add"), QStringLiteral("addAction"));
+    QAction* add
+        = addTool(toolbar, "document-new", QStyle::SP_FileIcon, QStringLiteral("Add"), QStringLiteral("addAction"));
     QAction* edit = addTool(toolbar, "document-edit", QStyle::SP_FileDialogDetailedView, QStringLiteral("Edit"),
         QStringLiteral("editAction"));
-    QAction* remove = addTool(toolbar, "edit-delete", QStyle::SP_TrashIcon, QStringLiteral("Delete"),
-        QStringLiteral("deleteAction"));
+    QAction* remove = addTool(
+        toolbar, "edit-delete", QStyle::SP_TrashIcon, QStringLiteral("Delete"), QStringLiteral("deleteAction"));
     QAction* rename = addTool(toolbar, "edit-rename", QStyle::SP_FileDialogContentsView, QStringLiteral("Rename"),
         QStringLiteral("renameAction"));
     rename->setShortcut(QKeySequence(Qt::Key_F2));
@@ -136,8 +137,8 @@ void SamplesDialog::editSample()
         return;
     }
     if (!store.exists(name)) {
-        MessageBox::error(this, QStringLiteral("The sample file %1 does not exist.")
-                                    .arg(QDir::toNativeSeparators(store.filePath(name))));
+        MessageBox::error(this,
+            QStringLiteral("The sample file %1 does not exist.").arg(QDir::toNativeSeparators(store.filePath(name))));
         return;
     }
     EditSampleDialog dialog(store, m_library.settings(), name, this);
@@ -220,8 +221,8 @@ void SamplesDialog::refreshList(const QString& name)
     m_list->addItems(listing.names);
     if (m_list->count() == 0)
         return;
-    const QList<QListWidgetItem*> matches =
-        name.isEmpty() ? QList<QListWidgetItem*>() : m_list->findItems(name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> matches
+        = name.isEmpty() ? QList<QListWidgetItem*>() : m_list->findItems(name, Qt::MatchExactly);
     if (matches.isEmpty())
         m_list->setCurrentRow(0);
     else

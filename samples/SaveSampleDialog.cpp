@@ -11,8 +11,8 @@
 
 namespace quendry {
 
-SaveSampleDialog::SaveSampleDialog(const SampleStore& store, SettingsStore& settings, const QTextDocument& source,
-    QWidget* parent)
+SaveSampleDialog::SaveSampleDialog(
+    const SampleStore& store, SettingsStore& settings, const QTextDocument& source, QWidget* parent)
     : QDialog(parent)
     , m_store(store)
     , m_source(source)

@@ -21,8 +21,8 @@ public:
     static constexpr QPoint designPosition{360, 320};
     static QString caption() { return QStringLiteral("Save sample as "); }
 
-    SaveSampleDialog(const SampleStore& store, SettingsStore& settings, const QTextDocument& source,
-        QWidget* parent = nullptr);
+    SaveSampleDialog(
+        const SampleStore& store, SettingsStore& settings, const QTextDocument& source, QWidget* parent = nullptr);
 
     void save();
     void done(int result) override;

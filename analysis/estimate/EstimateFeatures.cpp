@@ -51,7 +51,8 @@ const CountRate countRates[] = {
     {"exclamation-marks", "exclamation marks", [](const TextProfile& p) { return p.characters.exclamationCount; }},
     {"semicolons", "semicolons", [](const TextProfile& p) { return p.characters.semicolonCount; }},
     {"colons", "colons", [](const TextProfile& p) { return p.characters.colonCount; }},
-    {"other-symbols", "quotes, brackets and other marks", [](const TextProfile& p) { return p.characters.otherSymbolCount; }},
+    {"other-symbols", "quotes, brackets and other marks",
+        [](const TextProfile& p) { return p.characters.otherSymbolCount; }},
     {"emoticons", "emoticons", [](const TextProfile& p) { return p.emoticonCount; }},
     {"ok-words", "the word \"ok\"", [](const TextProfile& p) { return p.okCount; }},
     {"phrases", "set phrases", [](const TextProfile& p) { return p.phraseCount; }},
@@ -59,7 +60,8 @@ const CountRate countRates[] = {
         [](const TextProfile& p) { return static_cast<std::int32_t>(p.unknownWords.size()); }},
     {"capital-words", "words in capitals", [](const TextProfile& p) { return total(p.capsWords); }},
     {"symbol-runs", "groups of punctuation marks", [](const TextProfile& p) { return total(p.characters.symbolRuns); }},
-    {"lowercase-starts", "sentences starting with a small letter", [](const TextProfile& p) { return p.lowercaseSentenceStarts; }},
+    {"lowercase-starts", "sentences starting with a small letter",
+        [](const TextProfile& p) { return p.lowercaseSentenceStarts; }},
     {"contractions", "contractions such as \"don't\"", contractedForms},
 };
 
@@ -125,7 +127,8 @@ struct Names {
         add("percent", "the rules' score of the piece pairs");
         for (const CountRate& rate : countRates) {
             add(std::string(rate.name) + ".diff", "how often the texts use " + std::string(rate.meaning));
-            add(std::string(rate.name) + ".log-ratio", "how often the texts use " + std::string(rate.meaning) + " (ratio)");
+            add(std::string(rate.name) + ".log-ratio",
+                "how often the texts use " + std::string(rate.meaning) + " (ratio)");
         }
         for (const PieceValue& value : pieceValues) {
             add(std::string(value.name) + ".diff", std::string(value.meaning));
@@ -235,7 +238,8 @@ void addPairFeatures(double score, const WritingSketch& a, const WritingSketch& 
         const double valueA = value.value(p);
         const double valueB = value.value(q);
         sums[at++] += std::abs(valueA - valueB);
-        sums[at++] += value.share ? std::abs(std::log(valueA / valueB)) : std::abs(std::log((valueA + 1.0) / (valueB + 1.0)));
+        sums[at++]
+            += value.share ? std::abs(std::log(valueA / valueB)) : std::abs(std::log((valueA + 1.0) / (valueB + 1.0)));
     }
     sums[at++] += overlap(p.unknownWords, p.unknownWordOrder, q.unknownWords, q.unknownWordOrder);
     sums[at++] += overlap(p.capsWords, p.capsWordOrder, q.capsWords, q.capsWordOrder);
@@ -260,8 +264,8 @@ std::string sameWriterFeatureMeaning(std::size_t feature)
 SketchedText sketchText(const Analyzer& analyzer, std::string_view text, const Dictionary& dictionary,
     const FrequentWords& frequentWords, int pieceWords)
 {
-    return sketchPieces(analyzer, cutIntoPieces(text, pieceWords), countBlankSeparatedWords(text), dictionary,
-        frequentWords);
+    return sketchPieces(
+        analyzer, cutIntoPieces(text, pieceWords), countBlankSeparatedWords(text), dictionary, frequentWords);
 }
 
 SketchedText sketchPieces(const Analyzer& analyzer, const std::vector<std::string_view>& pieces, std::int32_t words,
@@ -276,8 +280,8 @@ SketchedText sketchPieces(const Analyzer& analyzer, const std::vector<std::strin
     return sketched;
 }
 
-std::optional<TextPairFeatures> sameWriterFeatures(const Analyzer& analyzer, const SketchedText& first,
-    const SketchedText& second, int mostPiecePairs)
+std::optional<TextPairFeatures> sameWriterFeatures(
+    const Analyzer& analyzer, const SketchedText& first, const SketchedText& second, int mostPiecePairs)
 {
     const int firstCount = static_cast<int>(first.pieces.size());
     const int secondCount = static_cast<int>(second.pieces.size());

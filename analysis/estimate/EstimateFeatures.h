@@ -52,7 +52,7 @@ struct TextPairFeatures {
     FeatureValues values{};
     int piecePairs = 0; // the pairs compared
 };
-std::optional<TextPairFeatures> sameWriterFeatures(const Analyzer& analyzer, const SketchedText& first,
-    const SketchedText& second, int mostPiecePairs);
+std::optional<TextPairFeatures> sameWriterFeatures(
+    const Analyzer& analyzer, const SketchedText& first, const SketchedText& second, int mostPiecePairs);
 
 } // namespace quendry

@@ -24,8 +24,7 @@ std::optional<std::string> tooShort(const SameWriterModel& model, std::int32_t s
     if (shorterWords >= model.cannotTellBelowWords)
         return std::nullopt;
     return "the shorter text has " + std::to_string(shorterWords) + " words; below "
-        + std::to_string(model.cannotTellBelowWords)
-        + " words the estimate has too few training problems to go by";
+        + std::to_string(model.cannotTellBelowWords) + " words the estimate has too few training problems to go by";
 }
 
 SameWriterEstimate finish(const SameWriterEstimator& estimator, const SketchedText& first, const SketchedText& second,
@@ -41,7 +40,7 @@ SameWriterEstimate finish(const SameWriterEstimator& estimator, const SketchedTe
     const std::optional<TextPairFeatures> features = sameWriterFeatures(analyzer, first, second, model.mostPiecePairs);
     if (!features) {
         estimate.cannotTellReason = "no piece of one text can be compared with a piece of the other: "
-            "the rules refuse them as too small or not English";
+                                    "the rules refuse them as too small or not English";
         return estimate;
     }
     estimate.state = EstimateState::Estimate;
@@ -113,8 +112,7 @@ std::string reliabilityStatement(const ReliabilityBand& band)
         return "too few training problems were given " + bandRange(band) + " (" + std::to_string(band.problems)
             + ") to say how often such an estimate is right";
     const long percent = std::lround(100.0 * band.sameWriter / band.problems);
-    return "of training problems given " + bandRange(band) + ", " + std::to_string(percent)
-        + "% were by one writer";
+    return "of training problems given " + bandRange(band) + ", " + std::to_string(percent) + "% were by one writer";
 }
 
 SameWriterText prepareSameWriterText(const Analyzer& analyzer, std::string_view text, const Dictionary& dictionary)
@@ -123,13 +121,14 @@ SameWriterText prepareSameWriterText(const Analyzer& analyzer, std::string_view 
     return {sketchText(analyzer, text, dictionary, estimator.frequentWords(), estimator.model().pieceWords)};
 }
 
-SameWriterEstimate estimateSameWriter(const Analyzer& analyzer, const SameWriterText& first, const SameWriterText& second)
+SameWriterEstimate estimateSameWriter(
+    const Analyzer& analyzer, const SameWriterText& first, const SameWriterText& second)
 {
     return finish(analyzer.sameWriterEstimator(), first.sketch, second.sketch, analyzer);
 }
 
-SameWriterEstimate estimateSameWriter(const Analyzer& analyzer, std::string_view first, std::string_view second,
-    const Dictionary& dictionary)
+SameWriterEstimate estimateSameWriter(
+    const Analyzer& analyzer, std::string_view first, std::string_view second, const Dictionary& dictionary)
 {
     const SameWriterEstimator& estimator = analyzer.sameWriterEstimator();
     const SameWriterModel& model = estimator.model();
@@ -146,8 +145,8 @@ SameWriterEstimate estimateSameWriter(const Analyzer& analyzer, std::string_view
     const std::vector<std::string_view> secondPieces = cutIntoPieces(second, model.pieceWords);
     std::vector<bool> firstWanted(firstPieces.size(), false);
     std::vector<bool> secondWanted(secondPieces.size(), false);
-    for (const auto& [a, b] : piecePairs(static_cast<int>(firstPieces.size()), static_cast<int>(secondPieces.size()),
-             model.mostPiecePairs)) {
+    for (const auto& [a, b] :
+        piecePairs(static_cast<int>(firstPieces.size()), static_cast<int>(secondPieces.size()), model.mostPiecePairs)) {
         firstWanted[static_cast<std::size_t>(a)] = true;
         secondWanted[static_cast<std::size_t>(b)] = true;
     }

@@ -103,12 +103,13 @@ struct SameWriterText {
 SameWriterText prepareSameWriterText(const Analyzer& analyzer, std::string_view text, const Dictionary& dictionary);
 
 // The estimate for two prepared texts.
-SameWriterEstimate estimateSameWriter(const Analyzer& analyzer, const SameWriterText& first, const SameWriterText& second);
+SameWriterEstimate estimateSameWriter(
+    const Analyzer& analyzer, const SameWriterText& first, const SameWriterText& second);
 
 // The estimate for two texts compared once; the same result as preparing both, at the cost of
 // only the pieces the piece pairs read.
-SameWriterEstimate estimateSameWriter(const Analyzer& analyzer, std::string_view first, std::string_view second,
-    const Dictionary& dictionary);
+SameWriterEstimate estimateSameWriter(
+    const Analyzer& analyzer, std::string_view first, std::string_view second, const Dictionary& dictionary);
 
 // "of training problems given 70-80%, 74% were by one writer"; for a band with fewer than five
 // problems, "too few training problems were given 90-100% to say how often ...".

@@ -107,8 +107,7 @@ private:
 };
 
 // Calls `onLine` for every line that is not blank or a comment.
-template <typename OnLine>
-void forEachLine(std::span<const std::string_view> lines, OnLine onLine)
+template <typename OnLine> void forEachLine(std::span<const std::string_view> lines, OnLine onLine)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Fields fields = fieldsOf(lines[i]);
@@ -212,8 +211,8 @@ SameWriterModel SameWriterModel::parse(std::span<const std::string_view> lines)
                 line.fail(join({"more than ", std::to_string(model.bands.size()), " bands"}));
             const int lower = line.whole(1, 0);
             if (lower != static_cast<int>(bandCount) * 10)
-                line.fail(join({"band ", std::to_string(bandCount + 1), " must start at ", std::to_string(bandCount * 10),
-                    ", found ", std::to_string(lower)}));
+                line.fail(join({"band ", std::to_string(bandCount + 1), " must start at ",
+                    std::to_string(bandCount * 10), ", found ", std::to_string(lower)}));
             const int problems = line.whole(2, 0);
             const int sameWriter = line.whole(3, 0);
             if (sameWriter > problems)
@@ -223,9 +222,7 @@ SameWriterModel SameWriterModel::parse(std::span<const std::string_view> lines)
             line.fail(join({"\"", key, "\" is not a known item"}));
         }
     });
-    auto missing = [](std::string_view what) {
-        throw SameWriterModelError(join({"same-writer model: ", what}));
-    };
+    auto missing = [](std::string_view what) { throw SameWriterModelError(join({"same-writer model: ", what})); };
     if (!format)
         missing("the file is empty (no \"format 1\" line)");
     if (!pieceWords || !mostPairs || !cannotTell || !intercept)

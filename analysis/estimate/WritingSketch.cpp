@@ -145,8 +145,8 @@ std::int32_t countBlankSeparatedWords(std::string_view text)
     return words;
 }
 
-WritingSketch sketchPiece(const Analyzer& analyzer, std::string_view piece, const Dictionary& dictionary,
-    const FrequentWords& frequentWords)
+WritingSketch sketchPiece(
+    const Analyzer& analyzer, std::string_view piece, const Dictionary& dictionary, const FrequentWords& frequentWords)
 {
     WritingSketch sketch;
     sketch.profile = analyzer.profile(piece, dictionary);
@@ -172,8 +172,8 @@ WritingSketch sketchPiece(const Analyzer& analyzer, std::string_view piece, cons
     return sketch;
 }
 
-double ngramCosine(const std::vector<std::uint32_t>& first, double firstNorm,
-    const std::vector<std::uint32_t>& second, double secondNorm)
+double ngramCosine(const std::vector<std::uint32_t>& first, double firstNorm, const std::vector<std::uint32_t>& second,
+    double secondNorm)
 {
     if (first.empty() || second.empty() || firstNorm <= 0.0 || secondNorm <= 0.0)
         return 0.0;

@@ -50,12 +50,12 @@ struct WritingSketch {
     double fourgramNorm = 0.0;
 };
 
-WritingSketch sketchPiece(const Analyzer& analyzer, std::string_view piece, const Dictionary& dictionary,
-    const FrequentWords& frequentWords);
+WritingSketch sketchPiece(
+    const Analyzer& analyzer, std::string_view piece, const Dictionary& dictionary, const FrequentWords& frequentWords);
 
 // The cosine of two hashed n-gram count lists of the same n; 0 when either is empty.
-double ngramCosine(const std::vector<std::uint32_t>& first, double firstNorm,
-    const std::vector<std::uint32_t>& second, double secondNorm);
+double ngramCosine(const std::vector<std::uint32_t>& first, double firstNorm, const std::vector<std::uint32_t>& second,
+    double secondNorm);
 
 // The number of blank-separated words of a text, as cutIntoPieces counts them.
 std::int32_t countBlankSeparatedWords(std::string_view text);

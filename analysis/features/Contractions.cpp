@@ -86,7 +86,6 @@ void updateForRow(ContractionTally& tally, std::int32_t c1, std::int32_t f1, std
     tally.secondFormTotal += c2 + f2;
 }
 
-
 } // namespace
 
 const std::array<ContractionPair, contractionPairCount>& contractionPairs()
@@ -164,7 +163,8 @@ std::int32_t ContractionFormTable::idOf(std::string_view upperWord) const
     }
 }
 
-std::int32_t ContractionFormTable::formEndingWith(const std::array<std::int32_t, mostWords>& recent, std::size_t length) const
+std::int32_t ContractionFormTable::formEndingWith(
+    const std::array<std::int32_t, mostWords>& recent, std::size_t length) const
 {
     std::uint64_t sequence = length;
     for (std::size_t k = 0; k < length; ++k) {
@@ -184,8 +184,9 @@ std::int32_t ContractionFormTable::formEndingWith(const std::array<std::int32_t,
 std::int32_t ContractionForms::of(std::string_view form) const
 {
     const auto sameForm = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size()
-            && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return toUpperAscii(x) == toUpperAscii(y); });
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+            return toUpperAscii(x) == toUpperAscii(y);
+        });
     };
     for (std::size_t row = 0; row < pairs.size(); ++row) {
         if (sameForm(pairs[row].contracted, form))
@@ -268,8 +269,8 @@ ContractionTally tallyContractions(std::string_view firstText, std::string_view 
     return tallyContractions(countContractionForms(firstText), countContractionForms(secondText));
 }
 
-double contractionPoints(const ContractionTally& tally, std::int32_t firstWordTokenCount,
-    std::int32_t secondWordTokenCount)
+double contractionPoints(
+    const ContractionTally& tally, std::int32_t firstWordTokenCount, std::int32_t secondWordTokenCount)
 {
     constexpr const TermInfo& term = terms::named("contractionPoints");
     // Below 30 word tokens a text says too little about the habit.
@@ -280,8 +281,9 @@ double contractionPoints(const ContractionTally& tally, std::int32_t firstWordTo
     if (tally.firstFormsAbsent || tally.secondFormsAbsent) {
         if (tally.firstFormsFound < 4 && tally.secondFormsFound < 4)
             return 0.0;
-        const double firstRate = tally.firstFormsAbsent ? firstWordTokenCount / 0.8
-                                                        : static_cast<double>(firstWordTokenCount) / tally.firstFormTotal;
+        const double firstRate = tally.firstFormsAbsent
+            ? firstWordTokenCount / 0.8
+            : static_cast<double>(firstWordTokenCount) / tally.firstFormTotal;
         const double secondRate = tally.secondFormsAbsent
             ? secondWordTokenCount / 0.8
             : static_cast<double>(secondWordTokenCount) / tally.secondFormTotal;
@@ -297,8 +299,8 @@ double contractionPoints(const ContractionForms& first, const ContractionForms& 
     return contractionPoints(tallyContractions(first, second), firstWordTokenCount, secondWordTokenCount);
 }
 
-double contractionPoints(std::string_view firstText, std::string_view secondText,
-    std::int32_t firstWordTokenCount, std::int32_t secondWordTokenCount)
+double contractionPoints(std::string_view firstText, std::string_view secondText, std::int32_t firstWordTokenCount,
+    std::int32_t secondWordTokenCount)
 {
     return contractionPoints(tallyContractions(firstText, secondText), firstWordTokenCount, secondWordTokenCount);
 }

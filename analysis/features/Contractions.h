@@ -25,15 +25,15 @@ const std::array<ContractionPair, contractionPairCount>& contractionPairs();
 
 // What the pass over all rows found in the two texts.
 struct ContractionTally {
-    bool formsAbsent = true;       // no form of any row in either text
-    bool firstFormsAbsent = true;  // no form of any row in the first text
+    bool formsAbsent = true;      // no form of any row in either text
+    bool firstFormsAbsent = true; // no form of any row in the first text
     bool secondFormsAbsent = true;
-    std::int32_t firstFormsFound = 0;  // row forms (contracted and full counted apart) seen at least once
+    std::int32_t firstFormsFound = 0; // row forms (contracted and full counted apart) seen at least once
     std::int32_t secondFormsFound = 0;
-    std::int32_t firstFormTotal = 0;   // occurrences of all row forms
+    std::int32_t firstFormTotal = 0; // occurrences of all row forms
     std::int32_t secondFormTotal = 0;
     double crossStep = terms::named("contractionPoints").penalty; // the size of the next crossing penalty
-    double crossingPoints = 0.0;   // the crossing penalties so far
+    double crossingPoints = 0.0;                                  // the crossing penalties so far
 };
 
 // The forms of the table as sequences of words, prepared once: each distinct word of a form has an
@@ -42,7 +42,7 @@ struct ContractionTally {
 // so the program carries it prepared (builtIn()); the constructor builds it from the rows.
 class ContractionFormTable {
 public:
-    static constexpr std::size_t mostWords = 4; // per form
+    static constexpr std::size_t mostWords = 4;       // per form
     static constexpr std::size_t wordSlotCount = 256; // powers of two
     static constexpr std::size_t formSlotCount = 256;
 
@@ -133,7 +133,8 @@ public:
 private:
     const ContractionFormTable& m_table;
     std::vector<std::int32_t> m_counts; // by slot
-    std::array<std::int32_t, ContractionFormTable::mostWords> m_recentWords; // ids of the last words, the latest first; -1: none
+    std::array<std::int32_t, ContractionFormTable::mostWords>
+        m_recentWords; // ids of the last words, the latest first; -1: none
 };
 
 // Counts the forms in a text (quotes folded), walking its words.
@@ -145,15 +146,15 @@ ContractionTally tallyContractions(const ContractionForms& first, const Contract
 ContractionTally tallyContractions(std::string_view firstText, std::string_view secondText);
 
 // The final rules over a tally; the word-token counts are those after 0 was raised to 1.
-double contractionPoints(const ContractionTally& tally, std::int32_t firstWordTokenCount,
-    std::int32_t secondWordTokenCount);
+double contractionPoints(
+    const ContractionTally& tally, std::int32_t firstWordTokenCount, std::int32_t secondWordTokenCount);
 
 double contractionPoints(const ContractionForms& first, const ContractionForms& second,
     std::int32_t firstWordTokenCount, std::int32_t secondWordTokenCount);
 
 // Compares how the two texts use 44 contracted forms against their full forms ("don't" against
 // "do not"). The word-token counts are those after the comparison step raised 0 to 1.
-double contractionPoints(std::string_view firstText, std::string_view secondText,
-    std::int32_t firstWordTokenCount, std::int32_t secondWordTokenCount);
+double contractionPoints(std::string_view firstText, std::string_view secondText, std::int32_t firstWordTokenCount,
+    std::int32_t secondWordTokenCount);
 
 } // namespace quendry

@@ -92,8 +92,8 @@ std::vector<LoneSymbol> collectLoneSymbolsIn(std::string_view text)
 
 // The penalties for symbols used alone at least the term's minimum times in one text and never
 // alone in the other: the more words a use, the smaller.
-std::int32_t unmatchedLoneSymbolTotal(const std::vector<LoneSymbol>& own, const std::array<bool, 256>& other,
-    std::int32_t wordCount)
+std::int32_t unmatchedLoneSymbolTotal(
+    const std::vector<LoneSymbol>& own, const std::array<bool, 256>& other, std::int32_t wordCount)
 {
     constexpr const TermInfo& term = terms::named("loneSymbolPoints");
     std::int32_t total = 0;
@@ -149,10 +149,11 @@ std::int32_t countLowercaseSentenceStarts(std::string_view text)
     return count;
 }
 
-std::int32_t loneSymbolPoints(std::string_view firstText, std::string_view secondText,
-    std::int32_t firstWordCount, std::int32_t secondWordCount)
+std::int32_t loneSymbolPoints(
+    std::string_view firstText, std::string_view secondText, std::int32_t firstWordCount, std::int32_t secondWordCount)
 {
-    return loneSymbolPoints(collectLoneSymbols(firstText), collectLoneSymbols(secondText), firstWordCount, secondWordCount);
+    return loneSymbolPoints(
+        collectLoneSymbols(firstText), collectLoneSymbols(secondText), firstWordCount, secondWordCount);
 }
 
 std::int32_t loneSymbolPoints(const std::vector<LoneSymbol>& first, const std::vector<LoneSymbol>& second,

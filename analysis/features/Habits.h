@@ -31,8 +31,8 @@ HyphenSpacing measureHyphenSpacing(std::string_view text);
 std::int32_t countLowercaseSentenceStarts(std::string_view text);
 
 // A penalty for symbols that one text often uses standing alone and the other never does.
-std::int32_t loneSymbolPoints(std::string_view firstText, std::string_view secondText,
-    std::int32_t firstWordCount, std::int32_t secondWordCount);
+std::int32_t loneSymbolPoints(
+    std::string_view firstText, std::string_view secondText, std::int32_t firstWordCount, std::int32_t secondWordCount);
 std::int32_t loneSymbolPoints(const std::vector<LoneSymbol>& first, const std::vector<LoneSymbol>& second,
     std::int32_t firstWordCount, std::int32_t secondWordCount);
 

@@ -157,7 +157,8 @@ void upperWithSpaces(std::string_view text, char* out)
             std::uint64_t word = eight::load(text.data() + i);
             // A byte below 128 is a small letter when it is at least 'a' and not above 'z'.
             const std::uint64_t seven = word & lows;
-            const std::uint64_t small = ((seven + ones * (0x80 - 'a')) & ~(seven + ones * (0x80 - 'z' - 1)) & ~word) & highs;
+            const std::uint64_t small
+                = ((seven + ones * (0x80 - 'a')) & ~(seven + ones * (0x80 - 'z' - 1)) & ~word) & highs;
             word ^= small >> 2; // 0x80 >> 2 is the case bit
             const std::uint64_t breaks = (bytesEqualTo(word, '\r') | bytesEqualTo(word, '\n')) >> 7;
             word = (word & ~(breaks * 0xFF)) | (breaks * ' ');
@@ -230,14 +231,15 @@ CollapsedText collapsedPhraseText(std::string_view text)
 // already halved to one space; and where an occurrence stands between spaces, and where the next
 // space after it is, is the same in every version. One scan therefore runs the search of every
 // phrase in every version side by side, and the entries then take their version's results.
-std::int32_t countInCollapsedText(std::string_view phraseText, std::span<const std::string_view> entries, const PatternMatcher& matcher)
+std::int32_t countInCollapsedText(
+    std::string_view phraseText, std::span<const std::string_view> entries, const PatternMatcher& matcher)
 {
     const CollapsedText collapsed = collapsedPhraseText(phraseText);
     const std::string& text = collapsed.text;
     const auto versions = static_cast<std::size_t>(collapsed.mostHalvings) + 1;
     const std::size_t patterns = matcher.patternCount();
     std::vector<PhraseSearch> searches(versions * patterns); // version by version
-    std::size_t runsBefore = 0; // the runs before the end of the current occurrence
+    std::size_t runsBefore = 0;                              // the runs before the end of the current occurrence
     NextSpace nextSpace(text);
     matcher.scan(text, [&](std::uint32_t id, std::size_t start) {
         const std::size_t end = start + matcher.patternLength(id);

@@ -24,8 +24,8 @@ double spacedShare(std::int32_t marks, std::int32_t spaced)
 
 // The penalty for two spacing shares d points apart, softened when a text has few marks and
 // dropped when one has too few to show a habit.
-std::int32_t spacingPoints(const Bands& bands, std::int32_t firstMarks, double firstShare, std::int32_t secondMarks,
-    double secondShare)
+std::int32_t spacingPoints(
+    const Bands& bands, std::int32_t firstMarks, double firstShare, std::int32_t secondMarks, double secondShare)
 {
     std::int32_t points = 0;
     if (firstMarks >= 1 && secondMarks >= 1)
@@ -63,8 +63,7 @@ std::int32_t spaceBeforeMarkPoints(const TextProfile& firstProfile, const TextPr
     const std::int32_t firstMarks = markCount(first);
     const std::int32_t secondMarks = markCount(second);
     return spacingPoints(terms::named("spaceBeforeMarkPoints").bands, firstMarks,
-        spacedShare(firstMarks, first.spaceCommaCount + first.spacePeriodCount + first.spaceQuestionCount),
-        secondMarks,
+        spacedShare(firstMarks, first.spaceCommaCount + first.spacePeriodCount + first.spaceQuestionCount), secondMarks,
         spacedShare(secondMarks, second.spaceCommaCount + second.spacePeriodCount + second.spaceQuestionCount));
 }
 
@@ -75,8 +74,7 @@ std::int32_t spaceAfterMarkPoints(const TextProfile& firstProfile, const TextPro
     const std::int32_t firstMarks = markCount(first);
     const std::int32_t secondMarks = markCount(second);
     return spacingPoints(terms::named("spaceAfterMarkPoints").bands, firstMarks,
-        spacedShare(firstMarks, first.commaSpaceCount + first.periodSpaceCount + first.questionSpaceCount),
-        secondMarks,
+        spacedShare(firstMarks, first.commaSpaceCount + first.periodSpaceCount + first.questionSpaceCount), secondMarks,
         spacedShare(secondMarks, second.commaSpaceCount + second.periodSpaceCount + second.questionSpaceCount));
 }
 
@@ -86,8 +84,7 @@ double commaRatePoints(const TextProfile& firstProfile, const TextProfile& secon
     const CharacterProfile& first = firstProfile.characters;
     const CharacterProfile& second = secondProfile.characters;
     // Two texts long enough to need a comma that both do without one share a habit.
-    if (first.commaCount == 0 && second.commaCount == 0 && first.wordTokenCount >= 20
-        && second.wordTokenCount >= 20)
+    if (first.commaCount == 0 && second.commaCount == 0 && first.wordTokenCount >= 20 && second.wordTokenCount >= 20)
         return term.reward;
     const double firstRate = commaRate(first);
     const double secondRate = commaRate(second);

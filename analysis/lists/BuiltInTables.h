@@ -18,9 +18,9 @@ struct BuiltInTables {
     std::span<const std::string_view> emoticons; // the emoticon list, prepared
     PatternSetTables emoticonGroups;             // as EmoticonPatterns prepares them
     PatternSetTables emoticonWordsAfterMarks;
-    PatternSetTables phrases;                    // as PhrasePatterns prepares them
+    PatternSetTables phrases; // as PhrasePatterns prepares them
     bool phrasesHaveSpacePairs = false;
-    DictionaryTables names;                      // the name list's dictionary
+    DictionaryTables names; // the name list's dictionary
 };
 
 // Defined in the generated source.

@@ -118,8 +118,7 @@ public:
     }
 
 private:
-    template <typename Number>
-    void appendNumber(Number value)
+    template <typename Number> void appendNumber(Number value)
     {
         char digits[24];
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
@@ -147,8 +146,8 @@ std::string automaton(SourceWriter& out, const std::string& name, const PatternM
     return concat({"{\n        .classOf = ", classOf, ",\n        .classShift = ", std::to_string(t.classShift),
         ",\n        .next16 = ", next16, ",\n        .next32 = ", next32, ",\n        .output = ", output,
         ",\n        .outputNext = ", outputNext, ",\n        .pattern = ", pattern, ",\n        .depth = ", depth,
-        ",\n        .lengths = ", lengths, ",\n        .longest = ", std::to_string(t.longest), ",\n        .idOf = ", idOf,
-        ",\n    }"});
+        ",\n        .lengths = ", lengths, ",\n        .longest = ", std::to_string(t.longest),
+        ",\n        .idOf = ", idOf, ",\n    }"});
 }
 
 std::string patternSet(SourceWriter& out, const std::string& name, std::span<const std::string_view> patterns,
@@ -165,7 +164,8 @@ const PatternMatcher* matcherOf(const EmoticonPatterns::Set& set)
 
 std::string contractionTables(const ContractionFormTable::Tables& t)
 {
-    std::string text = concat({"ContractionFormTable::Tables{\n    .formCount = ", std::to_string(t.formCount), ",\n    .rowSlots = {{"});
+    std::string text = concat(
+        {"ContractionFormTable::Tables{\n    .formCount = ", std::to_string(t.formCount), ",\n    .rowSlots = {{"});
     for (const auto& row : t.rowSlots)
         text += concat({"{", std::to_string(row[0]), ", ", std::to_string(row[1]), "}, "});
     text += "}},\n    .words = {{\n";
@@ -198,9 +198,10 @@ std::string builtInTablesSource()
 
     const std::vector<std::string_view> emoticonList(lists.emoticons.begin(), lists.emoticons.end());
     const std::string emoticonListName = out.strings("emoticonList", emoticonList);
-    const std::string groups = patternSet(out, "emoticonGroup", emoticons.groups().patterns, matcherOf(emoticons.groups()));
-    const std::string wordsAfterMarks = patternSet(out, "emoticonWordAfterMark", emoticons.wordsAfterMarks().patterns,
-        matcherOf(emoticons.wordsAfterMarks()));
+    const std::string groups
+        = patternSet(out, "emoticonGroup", emoticons.groups().patterns, matcherOf(emoticons.groups()));
+    const std::string wordsAfterMarks = patternSet(
+        out, "emoticonWordAfterMark", emoticons.wordsAfterMarks().patterns, matcherOf(emoticons.wordsAfterMarks()));
     const std::string phraseSet = patternSet(out, "phrase", phrases.entries(), phrases.matcher());
 
     const DictionaryTables& nameTables = names.tables();
@@ -210,13 +211,15 @@ std::string builtInTablesSource()
     out.appendLiteral(nameTables.text);
     out.append(concat({", ", std::to_string(nameTables.text.size()), "};\n\n"}));
 
-    out.append(concat({"constexpr BuiltInTables tables{\n    .emoticons = ", emoticonListName, ",\n    .emoticonGroups = ", groups,
-        ",\n    .emoticonWordsAfterMarks = ", wordsAfterMarks, ",\n    .phrases = ", phraseSet,
-        ",\n    .phrasesHaveSpacePairs = ", phrases.entriesHaveSpacePairs() ? "true" : "false",
-        ",\n    .names = {\n        .shortWords = ", nameSlots, ",\n        .longWords = ", nameLongWords,
-        ",\n        .text = nameText,\n        .shortWordCount = ", std::to_string(nameTables.shortWordCount),
-        ",\n    },\n};\n\n"}));
-    out.append(concat({"constexpr ContractionFormTable contractionForms{", contractionTables(contractionForms.tables()), "};\n\n"}));
+    out.append(concat(
+        {"constexpr BuiltInTables tables{\n    .emoticons = ", emoticonListName, ",\n    .emoticonGroups = ", groups,
+            ",\n    .emoticonWordsAfterMarks = ", wordsAfterMarks, ",\n    .phrases = ", phraseSet,
+            ",\n    .phrasesHaveSpacePairs = ", phrases.entriesHaveSpacePairs() ? "true" : "false",
+            ",\n    .names = {\n        .shortWords = ", nameSlots, ",\n        .longWords = ", nameLongWords,
+            ",\n        .text = nameText,\n        .shortWordCount = ", std::to_string(nameTables.shortWordCount),
+            ",\n    },\n};\n\n"}));
+    out.append(concat(
+        {"constexpr ContractionFormTable contractionForms{", contractionTables(contractionForms.tables()), "};\n\n"}));
     out.append("} // namespace\n\n"
                "const BuiltInTables& builtInTables()\n{\n    return tables;\n}\n\n"
                "const ContractionFormTable& ContractionFormTable::builtIn()\n{\n    return contractionForms;\n}\n\n"
@@ -236,7 +239,8 @@ int main(int argc, char** argv)
     const std::string source = quendry::builtInTablesSource();
     {
         std::ifstream previous(argv[1], std::ios::binary);
-        if (previous && std::string(std::istreambuf_iterator<char>(previous), std::istreambuf_iterator<char>()) == source)
+        if (previous
+            && std::string(std::istreambuf_iterator<char>(previous), std::istreambuf_iterator<char>()) == source)
             return 0;
     }
     std::ofstream output(argv[1], std::ios::binary | std::ios::trunc);

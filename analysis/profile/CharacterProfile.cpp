@@ -9,7 +9,10 @@
 namespace quendry {
 namespace {
 
-constexpr bool isWordCharacter(char c) { return isLetter(c) || c == '\''; }
+constexpr bool isWordCharacter(char c)
+{
+    return isLetter(c) || c == '\'';
+}
 
 // Within the codes that are collected, these pairs differ only in letter case.
 unsigned char caseFolded(unsigned char value)
@@ -34,7 +37,8 @@ void addSpecialChar(StringList& list, char c)
 
 // Symbol runs hold no character that trimming removes, so looking a run up by its exact text finds
 // what a walk through the list with the trimmed run would find.
-void countSymbolRun(CharacterProfile& profile, std::unordered_map<std::string, std::size_t>& indexOf, const std::string& run)
+void countSymbolRun(
+    CharacterProfile& profile, std::unordered_map<std::string, std::size_t>& indexOf, const std::string& run)
 {
     if (run.size() < 2)
         return;
@@ -105,21 +109,32 @@ CharacterProfile profileCharacters(std::string_view text, WordClassifier& classi
                 if (c == ';')
                     ++p.semicolonCount;
                 if (!(i > 0 && isDigit(previous)) && !digitAt(i + 1)) {
-                    if (c == '!') ++p.exclamationCount;
-                    else if (c == ':') ++p.colonCount;
-                    else if (c == '?') ++p.questionMarkCount;
-                    else if (c == ',') ++p.commaCount;
-                    else if (c == '.' && next != '.') ++p.periodCount;
+                    if (c == '!')
+                        ++p.exclamationCount;
+                    else if (c == ':')
+                        ++p.colonCount;
+                    else if (c == '?')
+                        ++p.questionMarkCount;
+                    else if (c == ',')
+                        ++p.commaCount;
+                    else if (c == '.' && next != '.')
+                        ++p.periodCount;
                 }
                 if (next == ' ' || next == '\r') {
-                    if (c == '?') ++p.questionSpaceCount;
-                    else if (c == ',') ++p.commaSpaceCount;
-                    else if (c == '.') ++p.periodSpaceCount;
+                    if (c == '?')
+                        ++p.questionSpaceCount;
+                    else if (c == ',')
+                        ++p.commaSpaceCount;
+                    else if (c == '.')
+                        ++p.periodSpaceCount;
                 }
                 if (i > 0 && previous == ' ') {
-                    if (c == '?') ++p.spaceQuestionCount;
-                    else if (c == ',') ++p.spaceCommaCount;
-                    else if (c == '.') ++p.spacePeriodCount;
+                    if (c == '?')
+                        ++p.spaceQuestionCount;
+                    else if (c == ',')
+                        ++p.spaceCommaCount;
+                    else if (c == '.')
+                        ++p.spacePeriodCount;
                 }
             }
 

@@ -24,20 +24,50 @@ struct CountedText {
 using CountedTexts = std::vector<CountedText>;
 
 // The text of a list item, whichever kind of list it is.
-inline std::string_view textOf(const std::string& item) { return item; }
-inline std::string_view textOf(const CountedText& item) { return item.text; }
+inline std::string_view textOf(const std::string& item)
+{
+    return item;
+}
+inline std::string_view textOf(const CountedText& item)
+{
+    return item.text;
+}
 
-constexpr unsigned char code(char c) { return static_cast<unsigned char>(c); }
+constexpr unsigned char code(char c)
+{
+    return static_cast<unsigned char>(c);
+}
 
-constexpr bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+constexpr bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 // Space and carriage return end a token; a line feed does not.
-constexpr bool isSeparator(char c) { return c == ' ' || c == '\r'; }
+constexpr bool isSeparator(char c)
+{
+    return c == ' ' || c == '\r';
+}
 // Every code from 0 to 32: space and all control characters.
-constexpr bool isTrimmable(char c) { return code(c) <= 32; }
-constexpr bool isSentenceMark(char c) { return c == '.' || c == '!' || c == '?'; }
-constexpr char toUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-constexpr char toLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+constexpr bool isTrimmable(char c)
+{
+    return code(c) <= 32;
+}
+constexpr bool isSentenceMark(char c)
+{
+    return c == '.' || c == '!' || c == '?';
+}
+constexpr char toUpperAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+constexpr char toLowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 // A hash for short strings, several times cheaper than the standard one (FNV-1a), usable for
 // looking up a std::string_view in a set of std::string.
@@ -141,6 +171,5 @@ inline std::size_t findSentenceMark(std::string_view text, std::size_t from)
 std::string_view trimmed(std::string_view text);
 std::string toUpperAscii(std::string_view text);
 std::string toLowerAscii(std::string_view text);
-
 
 } // namespace quendry

@@ -92,7 +92,8 @@ Dictionary Dictionary::fromOwnedText(std::string text)
         start = end;
     }
     std::sort(storage->longWords.begin(), storage->longWords.end());
-    storage->longWords.erase(std::unique(storage->longWords.begin(), storage->longWords.end()), storage->longWords.end());
+    storage->longWords.erase(
+        std::unique(storage->longWords.begin(), storage->longWords.end()), storage->longWords.end());
 
     Dictionary dictionary;
     dictionary.m_tables = DictionaryTables{storage->slots, storage->longWords, storage->text, storage->shortWordCount};

@@ -107,8 +107,8 @@ private:
 //
 // Every occurrence in the text as it is given starts at `from` or later and ends at `until` or
 // earlier; the search looks nowhere else.
-std::int32_t deleteRepeatedly(std::string& text, const Needle& needle, std::size_t kept, std::vector<std::size_t>& joins,
-    std::size_t from, std::size_t until)
+std::int32_t deleteRepeatedly(std::string& text, const Needle& needle, std::size_t kept,
+    std::vector<std::size_t>& joins, std::size_t from, std::size_t until)
 {
     const std::string_view pattern = needle.pattern;
     // An empty pattern (an empty list item) would match everywhere and delete nothing.
@@ -166,7 +166,8 @@ struct Extent {
 // Where each pattern occurs in the text. When no pattern starts with a letter or a digit, the
 // places where one can start are rare, and a walk down the patterns' trie from each of them is
 // cheaper than a pass of the automaton over the whole text.
-std::vector<Extent> occurrences(const PatternMatcher& matcher, std::span<const std::string_view> patterns, std::string_view text)
+std::vector<Extent> occurrences(
+    const PatternMatcher& matcher, std::span<const std::string_view> patterns, std::string_view text)
 {
     std::vector<Extent> extents(matcher.patternCount());
     std::array<bool, 256> startsAPattern{};
@@ -176,7 +177,8 @@ std::vector<Extent> occurrences(const PatternMatcher& matcher, std::span<const s
         rareStarts = rareStarts && !isLetter(pattern.front()) && !isDigit(pattern.front());
     }
     if (!rareStarts) {
-        matcher.scan(text, [&](std::uint32_t id, std::size_t start) { extents[id].add(start, start + matcher.patternLength(id)); });
+        matcher.scan(text,
+            [&](std::uint32_t id, std::size_t start) { extents[id].add(start, start + matcher.patternLength(id)); });
         return extents;
     }
     // With few such characters (the sentence marks before emoticon words), eight characters of
@@ -295,8 +297,8 @@ std::int32_t countEmoticons(std::string& text, std::int32_t okCount, const Emoti
     return count;
 }
 
-std::int32_t countEmoticons(std::string& text, std::int32_t okCount, const StringList& emoticons,
-    const StringList& emoticonWords)
+std::int32_t countEmoticons(
+    std::string& text, std::int32_t okCount, const StringList& emoticons, const StringList& emoticonWords)
 {
     return countEmoticons(text, okCount, EmoticonPatterns(emoticons, emoticonWords));
 }

@@ -35,7 +35,8 @@ bool containsUpper(std::string_view text, std::string_view upperNeedle)
     const char last = upperNeedle.back();
     const std::size_t offset = upperNeedle.size() - 1;
     for (const char candidate : {last, toLowerAscii(last)}) {
-        for (std::size_t i = text.find(candidate, offset); i != std::string_view::npos; i = text.find(candidate, i + 1)) {
+        for (std::size_t i = text.find(candidate, offset); i != std::string_view::npos;
+             i = text.find(candidate, i + 1)) {
             std::size_t k = 0;
             while (k < offset && toUpperAscii(text[i - offset + k]) == upperNeedle[k])
                 ++k;
@@ -283,15 +284,10 @@ std::string foldQuotes(std::string text)
     const auto fold = [](char& c) {
         switch (code(c)) {
         case 146:
-        case 96:
-            c = '\'';
-            break;
+        case 96: c = '\''; break;
         case 147:
-        case 148:
-            c = '"';
-            break;
-        default:
-            break;
+        case 148: c = '"'; break;
+        default: break;
         }
     };
     std::size_t i = 0;

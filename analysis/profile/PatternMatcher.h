@@ -69,8 +69,7 @@ public:
     const PatternTables& tables() const { return m_tables; }
 
     // Calls report(id, start) for every occurrence of every pattern.
-    template <typename Report>
-    void scan(std::string_view text, Report&& report) const
+    template <typename Report> void scan(std::string_view text, Report&& report) const
     {
         if (!m_tables.next16.empty())
             scanWith(m_tables.next16, std::uint16_t{0x8000}, text, report);
@@ -80,8 +79,7 @@ public:
 
     // Calls report(id) for every pattern that occurs starting at `start`, shortest first: one
     // walk down the trie, far cheaper than a scan when only a few places can hold a pattern.
-    template <typename Report>
-    void scanAt(std::string_view text, std::size_t start, Report&& report) const
+    template <typename Report> void scanAt(std::string_view text, std::size_t start, Report&& report) const
     {
         if (!m_tables.next16.empty())
             walkFrom(m_tables.next16, std::uint16_t{0x8000}, text, start, report);
@@ -91,7 +89,8 @@ public:
 
 private:
     template <typename Entry, typename Report>
-    void walkFrom(std::span<const Entry> table, Entry flag, std::string_view text, std::size_t start, Report& report) const
+    void walkFrom(
+        std::span<const Entry> table, Entry flag, std::string_view text, std::size_t start, Report& report) const
     {
         const std::uint32_t* const classOf = m_tables.classOf.data();
         const std::size_t classShift = m_tables.classShift;
@@ -114,7 +113,8 @@ private:
     {
         const auto node = static_cast<std::size_t>(next & static_cast<Entry>(~flag));
         const PatternTables& t = m_tables;
-        for (std::int32_t output = t.output[node]; output >= 0; output = t.output[t.outputNext[static_cast<std::size_t>(output)]]) {
+        for (std::int32_t output = t.output[node]; output >= 0;
+             output = t.output[t.outputNext[static_cast<std::size_t>(output)]]) {
             const auto id = t.pattern[static_cast<std::size_t>(output)];
             report(id, end - t.lengths[id]);
         }

@@ -38,8 +38,8 @@ std::int32_t compareRepeatedMarks(const std::vector<MarkTotal>& first, const std
             shared += std::min(own.total, other->total);
     }
     const std::int64_t points = terms::named("repeatedSymbolPoints").reward * shared;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(points, std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        points, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t compareRepeatedMarks(const CountedTexts& firstRuns, const CountedTexts& secondRuns)

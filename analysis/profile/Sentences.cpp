@@ -9,10 +9,16 @@
 namespace quendry {
 namespace {
 
-constexpr bool isLowercaseLetter(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool isLowercaseLetter(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
 
 // Neither a sentence mark nor a line break.
-constexpr bool isPlain(char c) { return !isSentenceMark(c) && c != '\r' && c != '\n'; }
+constexpr bool isPlain(char c)
+{
+    return !isSentenceMark(c) && c != '\r' && c != '\n';
+}
 
 // Where the stretch of plain characters that starts at `from` ends. Marks and line breaks are rare
 // in prose, so eight characters are tested at once.

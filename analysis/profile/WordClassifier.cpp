@@ -9,19 +9,18 @@ namespace {
 // Emoticon words that writers glue to ordinary words ("coffeebreak"). They are taken out of a
 // token in this order, and the order matters: taking one entry out can join the pieces of
 // another, which only an entry further on then finds. The repeats belong to the sequence.
-constexpr std::array<std::string_view, 100> gluedEmoticonWords{
-    "ok", "applause", "boing", "brr", "cdouble", "cuddle", "cry", "drool", "eureka", "flyhi",
-    "footinmouth", "goodluck", "hug", "kiss", "nahnah", "puff", "rofl", "run", "smooch", "somersault",
-    "tickle", "whistle", "yawn", "zzz", "ant", "bat", "cat", "blackcat", "tit", "bunny",
-    "bluebutterfly", "orangebutterfly", "chick", "dragon", "fish", "hsif", "orangefish", "orangefish",
-    "bluefish", "schooloffish", "mouse", "esuom", "panda", "peacedove", "shark", "sheep", "spider",
-    "alienfrown", "aliensmile", "earth", "mars", "martiansmile", "martianfrown", "moon", "fullmoon",
-    "crescentmoon", "planet", "rainbow", "rocket", "star", "ufo", "ale", "bubbly", "cappuccino",
-    "cider", "coffee", "drunk", "empty", "hangover", "milk", "redwine", "stiffdrink", "stout",
+constexpr std::array<std::string_view, 100> gluedEmoticonWords{"ok", "applause", "boing", "brr", "cdouble", "cuddle",
+    "cry", "drool", "eureka", "flyhi", "footinmouth", "goodluck", "hug", "kiss", "nahnah", "puff", "rofl", "run",
+    "smooch", "somersault", "tickle", "whistle", "yawn", "zzz", "ant", "bat", "cat", "blackcat", "tit", "bunny",
+    "bluebutterfly", "orangebutterfly", "chick", "dragon", "fish", "hsif", "orangefish", "orangefish", "bluefish",
+    "schooloffish", "mouse", "esuom", "panda", "peacedove", "shark", "sheep", "spider", "alienfrown", "aliensmile",
+    "earth", "mars", "martiansmile", "martianfrown", "moon", "fullmoon", "crescentmoon", "planet", "rainbow", "rocket",
+    "star", "ufo", "ale", "bubbly", "cappuccino", "cider", "coffee", "drunk", "empty", "hangover", "milk", "redwine",
+    "stiffdrink", "stout",
     //
-    "alienfrown", "aliensmile", "earth", "mars", "martiansmile", "martianfrown", "moon", "fullmoon",
-    "crescentmoon", "planet", "rainbow", "rocket", "star", "ufo", "ale", "bubbly", "cappuccino",
-    "cider", "coffee", "drunk", "empty", "hangover", "milk", "oj", "redwine", "stiffdrink", "stout"};
+    "alienfrown", "aliensmile", "earth", "mars", "martiansmile", "martianfrown", "moon", "fullmoon", "crescentmoon",
+    "planet", "rainbow", "rocket", "star", "ufo", "ale", "bubbly", "cappuccino", "cider", "coffee", "drunk", "empty",
+    "hangover", "milk", "oj", "redwine", "stiffdrink", "stout"};
 static_assert(!gluedEmoticonWords.back().empty(), "every one of the 100 entries is given");
 
 // The letters A-Z a text holds, one bit each.
@@ -81,7 +80,8 @@ void removeEveryOccurrence(std::string& text, std::string_view part)
 
 void EmoticonKeywords::add(std::string_view emoticon)
 {
-    if (!emoticon.empty() && std::all_of(emoticon.begin(), emoticon.end(), [](char c) { return isLetter(c) || c == '\''; }))
+    if (!emoticon.empty()
+        && std::all_of(emoticon.begin(), emoticon.end(), [](char c) { return isLetter(c) || c == '\''; }))
         m_words.insert(toUpperAscii(emoticon));
 }
 

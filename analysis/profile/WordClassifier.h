@@ -13,8 +13,8 @@ namespace quendry {
 // What the classifier collects over one text's word tokens.
 struct WordLists {
     std::int32_t unrecognisedWordCount = 0; // unrecognised tokens, repeats included
-    StringList unknownWords;      // distinct unrecognised tokens not written with a capital first
-    CountedTexts capsWords;       // tokens of three or more characters without lowercase, first seen first
+    StringList unknownWords;                // distinct unrecognised tokens not written with a capital first
+    CountedTexts capsWords;                 // tokens of three or more characters without lowercase, first seen first
 };
 
 using WordSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
@@ -25,8 +25,7 @@ using WordSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 class EmoticonKeywords {
 public:
     EmoticonKeywords() = default;
-    template <typename Emoticons>
-    explicit EmoticonKeywords(const Emoticons& emoticons)
+    template <typename Emoticons> explicit EmoticonKeywords(const Emoticons& emoticons)
     {
         for (const auto& emoticon : emoticons)
             add(emoticon);
@@ -68,7 +67,10 @@ private:
         static constexpr PackedWord unused{0, ~std::uint64_t{0}}; // no word is 255 characters long
         PackedWord entry = unused;
 
-        bool holds(const PackedWord& word) const { return entry.low == word.low && (entry.high & ~kindBits) == word.high; }
+        bool holds(const PackedWord& word) const
+        {
+            return entry.low == word.low && (entry.high & ~kindBits) == word.high;
+        }
         Kind kind() const { return static_cast<Kind>(entry.high >> kindShift); }
         PackedWord word() const { return {entry.low, entry.high & ~kindBits}; }
         static KnownWord of(const PackedWord& word, Kind kind)

@@ -4,11 +4,10 @@ namespace quendry {
 
 std::size_t WordIndex::slotFor(std::string_view word) const
 {
-    return static_cast<std::size_t>((TextHash{}(word) * 0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
+    return static_cast<std::size_t>((TextHash{}(word)*0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
 }
 
-template <typename List>
-std::uint32_t WordIndex::findIn(const List& words, std::string_view word) const
+template <typename List> std::uint32_t WordIndex::findIn(const List& words, std::string_view word) const
 {
     if (m_slots.empty())
         return none;
@@ -21,8 +20,7 @@ std::uint32_t WordIndex::findIn(const List& words, std::string_view word) const
     }
 }
 
-template <typename List>
-void WordIndex::grow(const List& words)
+template <typename List> void WordIndex::grow(const List& words)
 {
     // Removed slots are dropped on the way; the table doubles only when the words need it.
     std::size_t size = m_slots.empty() ? 16 : m_slots.size();
@@ -41,8 +39,7 @@ void WordIndex::grow(const List& words)
     }
 }
 
-template <typename List>
-void WordIndex::addFrom(const List& words, std::uint32_t position)
+template <typename List> void WordIndex::addFrom(const List& words, std::uint32_t position)
 {
     // At most half the slots are in use, so that a look-up stops soon at a free one.
     if (2 * (m_used + 1) > m_slots.size())

@@ -32,12 +32,9 @@ public:
 private:
     static constexpr std::uint32_t removed = UINT32_MAX - 1;
     std::size_t slotFor(std::string_view word) const;
-    template <typename List>
-    std::uint32_t findIn(const List& words, std::string_view word) const;
-    template <typename List>
-    void addFrom(const List& words, std::uint32_t position);
-    template <typename List>
-    void grow(const List& words);
+    template <typename List> std::uint32_t findIn(const List& words, std::string_view word) const;
+    template <typename List> void addFrom(const List& words, std::uint32_t position);
+    template <typename List> void grow(const List& words);
 
     std::vector<std::uint32_t> m_slots; // positions, none or removed; a power of two long
     std::size_t m_size = 0;             // indexed words

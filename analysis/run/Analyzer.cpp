@@ -41,7 +41,7 @@ public:
     }
 
     EmoticonKeywords emoticonKeywords;
-    Dictionary names;        // the name list, looked up as '#' + NAME + '#'
+    Dictionary names; // the name list, looked up as '#' + NAME + '#'
     EmoticonPatterns emoticons;
     PhrasePatterns phrases;
     // Depends on no list.
@@ -54,8 +54,8 @@ constexpr int fixedStepsPerText = 5;
 
 // The passes over one normalised text, from the emoticons on; the listener hears the character
 // pass and the fixed steps.
-TextProfile finishProfile(NormalisedText normalised, const PreparedLists& prepared, const Dictionary& dictionary,
-    ProgressListener& progress)
+TextProfile finishProfile(
+    NormalisedText normalised, const PreparedLists& prepared, const Dictionary& dictionary, ProgressListener& progress)
 {
     TextProfile profile;
     // Emoticons are counted on the text as written, before the quotes are folded, so that
@@ -96,10 +96,8 @@ TextProfile finishProfile(NormalisedText normalised, const PreparedLists& prepar
 std::optional<RefusalReason> refusalOf(const TextProfile& profile, bool isFirst)
 {
     switch (profile.refusal) {
-    case TextRefusal::None:
-        return std::nullopt;
-    case TextRefusal::TooSmall:
-        return isFirst ? RefusalReason::FirstTextTooSmall : RefusalReason::SecondTextTooSmall;
+    case TextRefusal::None: return std::nullopt;
+    case TextRefusal::TooSmall: return isFirst ? RefusalReason::FirstTextTooSmall : RefusalReason::SecondTextTooSmall;
     case TextRefusal::NotEnglish:
         return isFirst ? RefusalReason::FirstTextNotEnglish : RefusalReason::SecondTextNotEnglish;
     }
@@ -197,8 +195,7 @@ ComparisonOutcome Analyzer::compareOwned(TextProfile first, TextProfile second)
     t.colonPoints = colonPoints(a, b);
     t.semicolonPoints = semicolonPoints(a, b);
     t.unsharedSymbolRunPoints = unsharedSymbolRunPoints(a, b);
-    t.loneSymbolPoints
-        = loneSymbolPoints(a.loneSymbols, b.loneSymbols, a.characters.wordCount, b.characters.wordCount);
+    t.loneSymbolPoints = loneSymbolPoints(a.loneSymbols, b.loneSymbols, a.characters.wordCount, b.characters.wordCount);
     t.lowercaseStartPoints = lowercaseStartPoints(a, b);
     t.phraseRatePoints = phraseRatePoints(a, b);
     t.otherSymbolRatePoints = otherSymbolRatePoints(a, b);
@@ -210,8 +207,7 @@ ComparisonOutcome Analyzer::compareOwned(TextProfile first, TextProfile second)
     t.specialCharPoints = specialCharPoints(a, b);
     t.ampersandPoints = ampersandPoints(a, b);
 
-    comparison.score
-        = verdictScore(t, {a.characters.letterCount, b.characters.letterCount, firstTokens, secondTokens});
+    comparison.score = verdictScore(t, {a.characters.letterCount, b.characters.letterCount, firstTokens, secondTokens});
     comparison.percent = shownPercent(comparison.score);
     return comparison;
 }

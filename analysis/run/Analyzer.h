@@ -54,8 +54,8 @@ public:
     // says why and holds only what the passes before the check found. A listener hears
     // started(length + 5), normalised(), one step per character of the character pass, and the
     // fixed steps, then filled().
-    TextProfile profile(std::string_view text, const Dictionary& dictionary,
-        ProgressListener* progress = nullptr) const;
+    TextProfile profile(
+        std::string_view text, const Dictionary& dictionary, ProgressListener* progress = nullptr) const;
 
     // The outcome for two profiles: the first text's refusal if it has one, else the second's,
     // else the comparison. Its cost grows with the smaller profile's distinct entries, not with

@@ -18,14 +18,10 @@ Dictionary nameDictionary(const StringList& names)
 std::string_view Refusal::message() const
 {
     switch (reason) {
-    case RefusalReason::FirstTextTooSmall:
-        return "The first text is too small to be analyzed.";
-    case RefusalReason::FirstTextNotEnglish:
-        return "Too few English words for analysis in the first text.";
-    case RefusalReason::SecondTextTooSmall:
-        return "The second text is too small to be analyzed.";
-    case RefusalReason::SecondTextNotEnglish:
-        return "Too few English words for analysis in the second text.";
+    case RefusalReason::FirstTextTooSmall: return "The first text is too small to be analyzed.";
+    case RefusalReason::FirstTextNotEnglish: return "Too few English words for analysis in the first text.";
+    case RefusalReason::SecondTextTooSmall: return "The second text is too small to be analyzed.";
+    case RefusalReason::SecondTextNotEnglish: return "Too few English words for analysis in the second text.";
     }
     return {};
 }

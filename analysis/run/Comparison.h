@@ -28,8 +28,8 @@ struct Refusal {
 };
 
 struct Comparison {
-    double score = 0.0;   // 0 to 100
-    int percent = 0;      // what the user sees: the score rounded up
+    double score = 0.0; // 0 to 100
+    int percent = 0;    // what the user sees: the score rounded up
     ComparisonResult terms;
     TextProfile first;
     TextProfile second;

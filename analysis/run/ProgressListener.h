@@ -16,11 +16,11 @@ public:
     // The run starts: the bar goes from 0 to maximum.
     virtual void started(int maximum) { (void)maximum; }
     // Both texts are normalised; the start animation belongs here.
-    virtual void normalised() {}
+    virtual void normalised() { }
     // The bar moves on by steps.
     virtual void advanced(int steps) { (void)steps; }
     // The run has computed every term: the bar is full.
-    virtual void filled() {}
+    virtual void filled() { }
 };
 
 // The steps a text's character pass counts: its length, held low enough that the steps of two

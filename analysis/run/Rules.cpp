@@ -45,7 +45,6 @@ std::int32_t oneSidedPoints(const TermInfo& term, std::int32_t firstCount, std::
     return term.bands.pointsFor(static_cast<double>(words) / count);
 }
 
-
 // The special-character lists hold each character once whatever its letter case; within the
 // codes they collect, these pairs differ only in case (S, OE and Z with a caron or ligature).
 unsigned char caseFoldedSpecial(char c)

@@ -8,8 +8,7 @@
 namespace quendry {
 namespace {
 
-template <typename List>
-std::vector<std::uint32_t> orderOf(const List& list)
+template <typename List> std::vector<std::uint32_t> orderOf(const List& list)
 {
     std::vector<std::uint32_t> order(list.size());
     std::iota(order.begin(), order.end(), 0u);

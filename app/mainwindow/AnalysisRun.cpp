@@ -102,8 +102,8 @@ void AnalysisRun::present()
     }
     if (const auto* refusal = std::get_if<Refusal>(&*result.outcome)) {
         const std::string_view message = refusal->message();
-        MessageBox::information(m_widgets.dialogParent,
-            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        MessageBox::information(
+            m_widgets.dialogParent, QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
         abandon();
         return;
     }

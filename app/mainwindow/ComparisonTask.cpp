@@ -68,7 +68,8 @@ void ComparisonTask::start(std::string firstText, std::string secondText, std::f
     auto shared = m_progress;
     // The destructor waits for the worker, so the analyzer and the dictionary file outlive it.
     m_watcher.setFuture(QtConcurrent::run([shared, first = std::move(firstText), second = std::move(secondText),
-                                              analyzer = &m_analyzer, dictionaryFile = m_dictionaryFile.get()]() -> Result {
+                                              analyzer = &m_analyzer,
+                                              dictionaryFile = m_dictionaryFile.get()]() -> Result {
         try {
             AtomicProgressListener listener(shared);
             const std::shared_ptr<const Dictionary> dictionary = dictionaryFile->load();
@@ -87,8 +88,7 @@ ComparisonTask::Progress ComparisonTask::progress() const
     if (!m_progress)
         return {};
     return Progress{m_progress->maximum.load(std::memory_order_relaxed),
-        m_progress->position.load(std::memory_order_relaxed),
-        m_progress->normalised.load(std::memory_order_acquire)};
+        m_progress->position.load(std::memory_order_relaxed), m_progress->normalised.load(std::memory_order_acquire)};
 }
 
 ComparisonTask::Result ComparisonTask::takeResult()

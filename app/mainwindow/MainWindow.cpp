@@ -1,8 +1,6 @@
 #include "app/mainwindow/MainWindow.h"
 
 #include "app/mainwindow/AnalysisRun.h"
-#include "desktop/documents/PaneFile.h"
-#include "desktop/documents/PaneText.h"
 #include "app/mainwindow/ResultDetails.h"
 #include "app/mainwindow/ResultExplanation.h"
 #include "app/mainwindow/ResultGauge.h"
@@ -10,8 +8,10 @@
 #include "app/mainwindow/StoredPane.h"
 #include "app/mainwindow/TextPane.h"
 #include "app/mainwindow/ThemeManager.h"
-#include "desktop/settings/ColorValue.h"
 #include "app/settings/SettingsDialog.h"
+#include "desktop/documents/PaneFile.h"
+#include "desktop/documents/PaneText.h"
+#include "desktop/settings/ColorValue.h"
 #include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/DesktopOpener.h"
 #include "desktop/shell/MessageBox.h"
@@ -32,8 +32,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include <algorithm>
 #include <filesystem>
@@ -173,7 +175,8 @@ std::optional<QString> MainWindow::loadPaneFromFile(Pane which, const QString& p
         return result.error;
     putTextInPane(which, &text);
     if (result.incomplete)
-        MessageBox::warning(this, *result.incomplete + QStringLiteral("\n\nThe pane shows the text that could be read."));
+        MessageBox::warning(
+            this, *result.incomplete + QStringLiteral("\n\nThe pane shows the text that could be read."));
     return std::nullopt;
 }
 
@@ -261,8 +264,10 @@ void MainWindow::warnOfHardToReadColors()
 void MainWindow::openSettings()
 {
     SettingsDialog dialog(m_settings, *m_upperPane, *m_lowerPane, this);
-    connect(&dialog, &SettingsDialog::historyViewerRequested, this, [this, &dialog] { emit historyViewerRequested(&dialog); });
-    connect(&dialog, &SettingsDialog::historyClearRequested, this, [this, &dialog] { emit historyClearRequested(&dialog); });
+    connect(&dialog, &SettingsDialog::historyViewerRequested, this,
+        [this, &dialog] { emit historyViewerRequested(&dialog); });
+    connect(&dialog, &SettingsDialog::historyClearRequested, this,
+        [this, &dialog] { emit historyClearRequested(&dialog); });
     dialog.exec();
 }
 
@@ -274,7 +279,8 @@ void MainWindow::showHelp()
 
 void MainWindow::showAbout()
 {
-    const QString text = QStringLiteral("Quendry %1\n\n%2").arg(QCoreApplication::applicationVersion(), m_files.description());
+    const QString text
+        = QStringLiteral("Quendry %1\n\n%2").arg(QCoreApplication::applicationVersion(), m_files.description());
     MessageBox::information(this, text, QStringLiteral("About Quendry"));
 }
 
@@ -375,7 +381,8 @@ QWidget* MainWindow::buildLeftColumn()
 
     m_samplesButton = makeButton(QStringLiteral("Samples"), QStringLiteral("samplesButton"), QSize(130, 40));
     m_rankButton = makeButton(QStringLiteral("Rank against samples"), QStringLiteral("rankButton"), QSize(130, 40));
-    QPushButton* settingsButton = makeButton(QStringLiteral("Settings"), QStringLiteral("settingsButton"), QSize(130, 40));
+    QPushButton* settingsButton
+        = makeButton(QStringLiteral("Settings"), QStringLiteral("settingsButton"), QSize(130, 40));
     QPushButton* helpButton = makeButton(QStringLiteral("Help"), QStringLiteral("helpButton"), QSize(130, 40));
     m_themeSelector = new QComboBox(column);
     m_themeSelector->setObjectName(QStringLiteral("themeSelector"));
@@ -590,10 +597,11 @@ void MainWindow::autosave()
 
 void MainWindow::comparisonCompleted(int percent)
 {
+    const QString note = std::exchange(m_nextResultNote, QString());
     if (const auto& comparison = m_run->lastComparison()) {
         m_gauge->setExplanation(
             resultExplanation(comparison->terms) + QStringLiteral("\n\n") + ComparisonReport::percentageMeaning());
-        m_resultDetails->showResult(*comparison, m_run->lastEstimate());
+        m_resultDetails->showResult(*comparison, m_run->lastEstimate(), note);
         m_resultDetails->show();
     }
     m_saveReportButton->setEnabled(true);

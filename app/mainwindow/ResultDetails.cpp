@@ -43,13 +43,17 @@ QString ResultDetails::staleText()
     return QStringLiteral("The texts have changed since this result: press Analyze to compare them again.");
 }
 
-void ResultDetails::showResult(const Comparison& comparison, const std::optional<SameWriterEstimate>& estimate)
+void ResultDetails::showResult(
+    const Comparison& comparison, const std::optional<SameWriterEstimate>& estimate, const QString& note)
 {
     QString html;
+    if (!note.isEmpty())
+        html += paragraph(note, "font-style: italic");
     QString line = estimateLine(estimate) + QStringLiteral(", ");
     if (estimate && estimate->state == EstimateState::Estimate)
-        line += QStringLiteral("%1. It is %2.").arg(QString::fromStdString(estimate->reliability).toHtmlEscaped(),
-            fromView(sameWriterEstimateMeaning));
+        line += QStringLiteral("%1. It is %2.")
+                    .arg(QString::fromStdString(estimate->reliability).toHtmlEscaped(),
+                        fromView(sameWriterEstimateMeaning));
     else
         line += QString::fromStdString(estimate ? estimate->cannotTellReason : std::string()) + QLatin1Char('.');
     html += paragraph(line, "font-weight: bold");
@@ -62,7 +66,8 @@ void ResultDetails::showResult(const Comparison& comparison, const std::optional
     if (lines.empty())
         html += paragraph(QStringLiteral("No rule found evidence either way."));
     for (const ExplanationLine& reason : lines)
-        html += paragraph(QString::fromStdString(formatPoints(reason.points)) + QStringLiteral("  ") + fromView(reason.reason));
+        html += paragraph(
+            QString::fromStdString(formatPoints(reason.points)) + QStringLiteral("  ") + fromView(reason.reason));
     if (estimate && !estimate->reasons.empty()) {
         html += paragraph(QStringLiteral("What moved the same-writer estimate most:"), "font-weight: bold");
         for (const EstimateReason& reason : estimate->reasons)

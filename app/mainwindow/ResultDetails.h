@@ -19,7 +19,9 @@ class ResultDetails : public QTextBrowser {
 public:
     explicit ResultDetails(QWidget* parent = nullptr);
 
-    void showResult(const Comparison& comparison, const std::optional<SameWriterEstimate>& estimate);
+    // With `note` first when given.
+    void showResult(
+        const Comparison& comparison, const std::optional<SameWriterEstimate>& estimate, const QString& note = {});
     // The panes no longer hold the texts compared.
     void markStale();
     bool isStale() const { return m_stale; }

@@ -35,7 +35,7 @@ private:
     QString backupPath() const;
 
     QString m_path;
-    bool m_loadFailed = false;  // nothing of the file came into the pane
+    bool m_loadFailed = false;   // nothing of the file came into the pane
     bool m_keepOriginal = false; // the file must be kept before it is first replaced
 };
 

@@ -1,11 +1,11 @@
 #include "app/mainwindow/TextPane.h"
 
-#include "desktop/panes/EditorKeys.h"
-#include "desktop/panes/OverlongWordWrap.h"
 #include "app/mainwindow/PaneEditor.h"
 #include "app/mainwindow/ToolbarIcons.h"
 #include "desktop/documents/RtfWriter.h"
 #include "desktop/documents/TextFileReader.h"
+#include "desktop/panes/EditorKeys.h"
+#include "desktop/panes/OverlongWordWrap.h"
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "desktop/storage/FileWriter.h"
@@ -17,9 +17,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTextDocument>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolBar>
@@ -60,11 +60,11 @@ TextPane::TextPane(Pane pane, QWidget* parent)
 
     QAction* clear = addToolbarAction(ToolbarIcons::clear(), QStringLiteral("Clear"), QStringLiteral("clearAction"));
     connect(clear, &QAction::triggered, this, &TextPane::clearText);
-    QAction* copy = addToolbarAction(ToolbarIcons::copy(), QStringLiteral("Copy to Clipboard"),
-        QStringLiteral("copyAction"));
+    QAction* copy
+        = addToolbarAction(ToolbarIcons::copy(), QStringLiteral("Copy to Clipboard"), QStringLiteral("copyAction"));
     connect(copy, &QAction::triggered, m_editor, &QTextEdit::copy);
-    QAction* paste = addToolbarAction(ToolbarIcons::paste(), QStringLiteral("Paste from Clipboard"),
-        QStringLiteral("pasteAction"));
+    QAction* paste = addToolbarAction(
+        ToolbarIcons::paste(), QStringLiteral("Paste from Clipboard"), QStringLiteral("pasteAction"));
     connect(paste, &QAction::triggered, m_editor, &QTextEdit::paste);
     QAction* undo = addToolbarAction(ToolbarIcons::undo(), QStringLiteral("Undo"), QStringLiteral("undoAction"));
     connect(undo, &QAction::triggered, m_editor, &QTextEdit::undo);
@@ -73,8 +73,8 @@ TextPane::TextPane(Pane pane, QWidget* parent)
     gap->setFixedWidth(8);
     m_toolbar->addWidget(gap);
 
-    QAction* saveSample = addToolbarAction(ToolbarIcons::saveSample(), QStringLiteral("Save sample as..."),
-        QStringLiteral("saveSampleAction"));
+    QAction* saveSample = addToolbarAction(
+        ToolbarIcons::saveSample(), QStringLiteral("Save sample as..."), QStringLiteral("saveSampleAction"));
     connect(saveSample, &QAction::triggered, this, [this] { emit saveSampleRequested(m_pane); });
 
     auto* secondGap = new QWidget(m_toolbar);
@@ -82,7 +82,8 @@ TextPane::TextPane(Pane pane, QWidget* parent)
     m_toolbar->addWidget(secondGap);
     m_openAction = addToolbarAction(ToolbarIcons::open(), QStringLiteral("Open..."), QStringLiteral("openAction"));
     connect(m_openAction, &QAction::triggered, this, &TextPane::chooseFileToOpen);
-    m_saveAsAction = addToolbarAction(ToolbarIcons::saveAs(), QStringLiteral("Save as..."), QStringLiteral("saveAsAction"));
+    m_saveAsAction
+        = addToolbarAction(ToolbarIcons::saveAs(), QStringLiteral("Save as..."), QStringLiteral("saveAsAction"));
     connect(m_saveAsAction, &QAction::triggered, this, &TextPane::chooseFileToSave);
     m_openAction->setToolTip(QStringLiteral("Open... (%1)").arg(openKey().toString(QKeySequence::NativeText)));
     m_saveAsAction->setToolTip(QStringLiteral("Save as... (%1)").arg(saveAsKey().toString(QKeySequence::NativeText)));
@@ -137,7 +138,8 @@ void TextPane::setTextColor(ColorValue color)
 QMenu* TextPane::createContextMenu()
 {
     auto* menu = new QMenu(this);
-    menu->setObjectName(m_pane == Pane::Upper ? QStringLiteral("upperContextMenu") : QStringLiteral("lowerContextMenu"));
+    menu->setObjectName(
+        m_pane == Pane::Upper ? QStringLiteral("upperContextMenu") : QStringLiteral("lowerContextMenu"));
     menu->addAction(QStringLiteral("Отменить"), m_editor, &QTextEdit::undo);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Вырезать"), m_editor, &QTextEdit::cut);
@@ -204,7 +206,8 @@ bool TextPane::openFile(const QString& path)
     m_openedFileName = QFileInfo(path).fileName();
     m_openedText = m_editor->document()->toPlainText().trimmed();
     if (result.incomplete)
-        MessageBox::warning(this, *result.incomplete + QStringLiteral("\n\nThe pane shows the text that could be read."));
+        MessageBox::warning(
+            this, *result.incomplete + QStringLiteral("\n\nThe pane shows the text that could be read."));
     return true;
 }
 

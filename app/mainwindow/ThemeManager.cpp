@@ -81,8 +81,8 @@ struct ClassicLook {
 
 const ClassicLook& classicLook()
 {
-    static const ClassicLook look{QApplication::style() ? QApplication::style()->name() : QString(),
-        QApplication::palette()};
+    static const ClassicLook look{
+        QApplication::style() ? QApplication::style()->name() : QString(), QApplication::palette()};
     return look;
 }
 

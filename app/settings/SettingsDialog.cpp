@@ -43,10 +43,10 @@ SettingsDialog::SettingsDialog(SettingsStore& settings, TextPane& upperPane, Tex
     , m_chooseColor(askDesktopForColor)
     , m_historyCheck(new QCheckBox(QStringLiteral("History comparisons"), this))
     , m_fontColorCheck(new QCheckBox(QStringLiteral("Font color"), this))
-    , m_upperColorButton(makeButton(QStringLiteral("In the upper window"), QStringLiteral("upperColorButton"),
-          QSize(153, 22), this))
-    , m_lowerColorButton(makeButton(QStringLiteral("In the lower window"), QStringLiteral("lowerColorButton"),
-          QSize(153, 22), this))
+    , m_upperColorButton(
+          makeButton(QStringLiteral("In the upper window"), QStringLiteral("upperColorButton"), QSize(153, 22), this))
+    , m_lowerColorButton(
+          makeButton(QStringLiteral("In the lower window"), QStringLiteral("lowerColorButton"), QSize(153, 22), this))
     , m_upperColor(upperPane.textColor())
     , m_lowerColor(lowerPane.textColor())
 {
@@ -56,9 +56,10 @@ SettingsDialog::SettingsDialog(SettingsStore& settings, TextPane& upperPane, Tex
     m_historyCheck->setObjectName(QStringLiteral("historyCheck"));
     m_fontColorCheck->setObjectName(QStringLiteral("fontColorCheck"));
 
-    QPushButton* historyButton = makeButton(QStringLiteral("History"), QStringLiteral("historyButton"), QSize(153, 25), this);
-    QPushButton* clearButton = makeButton(QStringLiteral("Clear History"), QStringLiteral("clearHistoryButton"),
-        QSize(153, 25), this);
+    QPushButton* historyButton
+        = makeButton(QStringLiteral("History"), QStringLiteral("historyButton"), QSize(153, 25), this);
+    QPushButton* clearButton
+        = makeButton(QStringLiteral("Clear History"), QStringLiteral("clearHistoryButton"), QSize(153, 25), this);
     QPushButton* saveButton = makeButton(QStringLiteral("Save"), QStringLiteral("saveButton"), QSize(75, 25), this);
     QPushButton* exitButton = makeButton(QStringLiteral("Exit"), QStringLiteral("exitButton"), QSize(75, 25), this);
 

@@ -6,8 +6,7 @@ namespace quendry {
 
 PlainTextDecoder::Decoded PlainTextDecoder::decode(QByteArrayView bytes)
 {
-    DecodedPlainText decoded
-        = decodePlainText(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    DecodedPlainText decoded = decodePlainText(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     return {QString::fromStdU16String(decoded.text), decoded.encoding};
 }
 

@@ -23,16 +23,11 @@ QString qString(std::u16string_view text)
 Qt::Alignment qtAlignment(RtfAlignment alignment)
 {
     switch (alignment) {
-    case RtfAlignment::Left:
-        return Qt::AlignLeft;
-    case RtfAlignment::Centre:
-        return Qt::AlignHCenter;
-    case RtfAlignment::Right:
-        return Qt::AlignRight;
-    case RtfAlignment::Justify:
-        return Qt::AlignJustify;
-    case RtfAlignment::Unset:
-        break;
+    case RtfAlignment::Left: return Qt::AlignLeft;
+    case RtfAlignment::Centre: return Qt::AlignHCenter;
+    case RtfAlignment::Right: return Qt::AlignRight;
+    case RtfAlignment::Justify: return Qt::AlignJustify;
+    case RtfAlignment::Unset: break;
     }
     return {};
 }

@@ -92,11 +92,11 @@ std::optional<int> parseNumber(const QString& text)
 std::unique_ptr<SettingsStore> SettingsStore::openUserStore()
 {
 #ifdef Q_OS_WIN
-    auto settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Quendry"),
-        QSettings::NativeFormat);
+    auto settings
+        = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Quendry"), QSettings::NativeFormat);
 #else
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-        QStringLiteral("Quendry"));
+    auto settings
+        = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quendry"));
 #endif
     return std::make_unique<SettingsStore>(std::move(settings));
 }

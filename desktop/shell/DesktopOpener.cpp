@@ -61,8 +61,8 @@ void DesktopOpener::open(const QString& path, QWidget* parent)
     if (askDesktop(QUrl::fromLocalFile(file.absoluteFilePath())))
         return;
     const QString suffix = file.suffix().toLower();
-    const bool viewable = suffix == QLatin1String("htm") || suffix == QLatin1String("html")
-        || suffix == QLatin1String("txt");
+    const bool viewable
+        = suffix == QLatin1String("htm") || suffix == QLatin1String("html") || suffix == QLatin1String("txt");
     QFile readable(path);
     if (!viewable || !readable.open(QIODevice::ReadOnly)) {
         MessageBox::error(parent,

@@ -26,14 +26,10 @@ TestState& testState()
 QMessageBox::Icon iconFor(MessageBox::Kind kind)
 {
     switch (kind) {
-    case MessageBox::Kind::Information:
-        return QMessageBox::Information;
-    case MessageBox::Kind::Warning:
-        return QMessageBox::Warning;
-    case MessageBox::Kind::Error:
-        return QMessageBox::Critical;
-    case MessageBox::Kind::Question:
-        return QMessageBox::Question;
+    case MessageBox::Kind::Information: return QMessageBox::Information;
+    case MessageBox::Kind::Warning: return QMessageBox::Warning;
+    case MessageBox::Kind::Error: return QMessageBox::Critical;
+    case MessageBox::Kind::Question: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }

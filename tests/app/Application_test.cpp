@@ -20,11 +20,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QUrl>
-#include <QSignalSpy>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <QLockFile>
@@ -77,7 +77,6 @@ void setPaneText(Application& program, Pane pane, const QString& text)
     program.window().pane(pane).editor()->setPlainText(text);
 }
 
-
 // A per-user layout: the temporary program folder stands for the installed data folder (it holds
 // the dictionary and the help page), and the user's folder is not there yet.
 struct PerUser {
@@ -124,8 +123,8 @@ void ApplicationTest::layoutIsChosenByTheProgramFolder_data()
     QTest::addColumn<FileLocations::Mode>("mode");
 
     QTest::newRow("writable folder: portable") << "program" << false << false << FileLocations::Mode::Portable;
-    QTest::newRow("the installed program folder, even writable") << "program" << true << false
-                                                                 << FileLocations::Mode::PerUser;
+    QTest::newRow("the installed program folder, even writable")
+        << "program" << true << false << FileLocations::Mode::PerUser;
     QTest::newRow("read-only folder") << "program" << false << true << FileLocations::Mode::PerUser;
     QTest::newRow("folder that is not there") << "gone" << false << false << FileLocations::Mode::PerUser;
 }
@@ -148,8 +147,8 @@ void ApplicationTest::layoutIsChosenByTheProgramFolder()
             QSKIP("the administrator can write to any folder; the unprivileged run covers this row");
         }
     }
-    const FileLocations files = FileLocations::choose(programPath,
-        installedHere ? programPath : QStringLiteral("/nonexistent/bin"), user, installedData);
+    const FileLocations files = FileLocations::choose(
+        programPath, installedHere ? programPath : QStringLiteral("/nonexistent/bin"), user, installedData);
     if (readOnly)
         QFile::setPermissions(programPath, permissions);
 
@@ -231,13 +230,15 @@ void ApplicationTest::readOnlyProgramFolderLosesNothing()
     const QString programPath = folder.folder().path();
     folder.writeFile(QStringLiteral("Top.txt"), "typed before the install");
     const QFile::Permissions permissions = QFile::permissions(programPath);
-    QVERIFY(QFile::setPermissions(programPath, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(
+        QFile::setPermissions(programPath, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     const auto restore = qScopeGuard([&] { QFile::setPermissions(programPath, permissions); });
     if (FileLocations::canWrite(programPath))
         QSKIP("the administrator can write to any folder; the unprivileged run covers this test");
     const auto before = snapshot(programPath);
     const QString user = folder.siblingPath(QStringLiteral("user"));
-    const FileLocations files = FileLocations::choose(programPath, QStringLiteral("/nonexistent/bin"), user, programPath);
+    const FileLocations files
+        = FileLocations::choose(programPath, QStringLiteral("/nonexistent/bin"), user, programPath);
     QCOMPARE(files.mode(), FileLocations::Mode::PerUser);
     {
         Application program(folder.settings(), files);
@@ -257,7 +258,8 @@ void ApplicationTest::userFolderThatCannotBeMadeIsReported()
     const QString blocker = folder.siblingPath(QStringLiteral("blocker"));
     writeFile(blocker, "a file");
     const QString user = blocker + QStringLiteral("/Quendry");
-    Application program(folder.settings(), FileLocations(ProgramFolder(folder.siblingPath(QStringLiteral("bin"))), ProgramFolder(user), folder.folder()));
+    Application program(folder.settings(),
+        FileLocations(ProgramFolder(folder.siblingPath(QStringLiteral("bin"))), ProgramFolder(user), folder.folder()));
     QVERIFY(program.start());
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::shown().first().text.contains(QDir::toNativeSeparators(user)));

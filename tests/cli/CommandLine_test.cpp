@@ -16,8 +16,9 @@ class CommandLineTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = fs::temp_directory_path() / ("quendry-cli-test-" + std::to_string(::getpid()) + "-"
-            + testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = fs::temp_directory_path()
+            / ("quendry-cli-test-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_folder);
         write("Dct.txt", "#the#cat#sat#on#mat#and#dog#ran#away#from#home#a#big#red#ball#he#she#it#was#");
         write("first.txt", "The cat sat on the mat, and the dog ran away from home.\n");

@@ -141,7 +141,9 @@ TEST_F(ManyTextsTest, rankOrdersByScoreThenByNameWithRefusalsLast)
     ASSERT_EQ(
         run({"rank", "--top", "1", "--csv", path("cat.txt"), path("small.txt"), path("dog.txt"), path("ball.txt")}),
         Success);
-    EXPECT_EQ(m_out.str(), "rank,name,percent,estimate,refusal\n1," + (ballFirst ? path("ball.txt") + "," + ball : path("dog.txt") + "," + dog) + ",,\n");
+    EXPECT_EQ(m_out.str(),
+        "rank,name,percent,estimate,refusal\n1,"
+            + (ballFirst ? path("ball.txt") + "," + ball : path("dog.txt") + "," + dog) + ",,\n");
 }
 
 TEST_F(ManyTextsTest, rankJsonHasTheTermsOfEveryCandidate)
@@ -262,10 +264,15 @@ TEST_F(EvaluateTest, panProblemsScoreAsCompareDoes)
     const std::string p1 = comparePercent("pan/P1/unknown.txt", "pan/P1/known01.txt");
     const std::string p2 = comparePercent("pan/P2/unknown.txt", "pan/P2/known01.txt");
     // The texts are too short for a same-writer estimate: its column stays empty.
-    EXPECT_EQ(read("scores.csv"), "problem,label,percent,score,refusal,estimate\n"
-                                  "P1,Y," + p1 + ",0." + (p1.size() < 2 ? "0" : "") + p1 + "00,,\n"
-                                  "P2,N," + p2 + ",0." + (p2.size() < 2 ? "0" : "") + p2 + "00,,\n"
-                                  "P3,Y,,0.5000,The second text is too small to be analyzed.,\n");
+    EXPECT_EQ(read("scores.csv"),
+        "problem,label,percent,score,refusal,estimate\n"
+        "P1,Y,"
+            + p1 + ",0." + (p1.size() < 2 ? "0" : "") + p1
+            + "00,,\n"
+              "P2,N,"
+            + p2 + ",0." + (p2.size() < 2 ? "0" : "") + p2
+            + "00,,\n"
+              "P3,Y,,0.5000,The second text is too small to be analyzed.,\n");
     EXPECT_NE(read("roc.svg").find("AUC"), std::string::npos);
 }
 

@@ -41,8 +41,9 @@ TEST(Ranking, ordersByEstimateThenRawScoreThenName)
     std::vector<std::string_view> names;
     for (const RankedText& text : texts)
         names.push_back(text.name);
-    EXPECT_EQ(names, (std::vector<std::string_view>{"Holmes 1", "Holmes 2", "austen emma 0", "Austen Emma 1",
-                         "no estimate, higher", "no estimate, lower", "refused", "unreadable"}));
+    EXPECT_EQ(names,
+        (std::vector<std::string_view>{"Holmes 1", "Holmes 2", "austen emma 0", "Austen Emma 1", "no estimate, higher",
+            "no estimate, lower", "refused", "unreadable"}));
     EXPECT_EQ(rawScore(nearlyFull), 99.2);
 }
 

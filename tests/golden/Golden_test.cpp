@@ -68,7 +68,7 @@ const Dictionary& shippedDictionary()
     return dictionary;
 }
 
-class GoldenTest : public testing::TestWithParam<std::string> {};
+class GoldenTest : public testing::TestWithParam<std::string> { };
 
 TEST_P(GoldenTest, matchesTheHandWorking)
 {
@@ -76,8 +76,8 @@ TEST_P(GoldenTest, matchesTheHandWorking)
     ASSERT_FALSE(shippedDictionary().empty()) << "cannot read " << QUENDRY_DICTIONARY;
     const Expected expected = readExpected(folder / "expected.txt");
     for (const auto& [name, value] : expected.terms) {
-        EXPECT_TRUE(std::any_of(termTable().begin(), termTable().end(),
-            [&](const TermInfo& term) { return term.name == name; }))
+        EXPECT_TRUE(std::any_of(
+            termTable().begin(), termTable().end(), [&](const TermInfo& term) { return term.name == name; }))
             << "expected.txt names no term: " << name;
     }
 
@@ -99,8 +99,8 @@ TEST_P(GoldenTest, matchesTheHandWorking)
     EXPECT_EQ(comparison->percent, expected.percent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenTest, testing::ValuesIn(caseNames()),
-    [](const testing::TestParamInfo<std::string>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoldenTest, testing::ValuesIn(caseNames()), [](const testing::TestParamInfo<std::string>& info) {
         std::string name = info.param;
         std::replace(name.begin(), name.end(), '-', '_');
         return name;

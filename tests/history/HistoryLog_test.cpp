@@ -25,9 +25,15 @@ struct Fixture : SampleFixture {
     HistoryLog& history = SampleFixture::history();
 
     // A comparison of what the panes hold now.
-    void record(int percent) { history.recordComparison(percent, paneText(Pane::Upper), paneText(Pane::Lower), nullptr); }
+    void record(int percent)
+    {
+        history.recordComparison(percent, paneText(Pane::Upper), paneText(Pane::Lower), nullptr);
+    }
 
-    Fixture() { history.setClock([] { return when; }); }
+    Fixture()
+    {
+        history.setClock([] { return when; });
+    }
 
     QList<QByteArray> lines() const
     {

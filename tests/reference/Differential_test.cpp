@@ -73,8 +73,8 @@ std::string printable(std::string_view text)
     return out;
 }
 
-const std::vector<std::string> normaliserPieces = {"a", "b", "A", "o", "k", "ok", "OK", " ", " ", ".", "@", "/",
-    "\r\n", "\n", "http", "HtTp", "www", "co", ".uk/", "x.com/", "ooo", "kk", "e.g.", " J.", "(", "1"};
+const std::vector<std::string> normaliserPieces = {"a", "b", "A", "o", "k", "ok", "OK", " ", " ", ".", "@", "/", "\r\n",
+    "\n", "http", "HtTp", "www", "co", ".uk/", "x.com/", "ooo", "kk", "e.g.", " J.", "(", "1"};
 
 TEST(Differential, normaliser)
 {
@@ -90,8 +90,8 @@ TEST(Differential, normaliser)
 
 const StringList smallEmoticons = {":-)", ":)", ";)", "ok", ")", "oj", "cat"};
 const StringList smallEmoticonWords = {"coffee", "cat", "oj", "ta"};
-const std::vector<std::string> emoticonPieces = {":-)", ":", "-", ")", ";", "ok", ".", "!", "?", " ", "  ",
-    "coffee", "cat", "oj", "ta", "x", "\x92", "\r\n"};
+const std::vector<std::string> emoticonPieces
+    = {":-)", ":", "-", ")", ";", "ok", ".", "!", "?", " ", "  ", "coffee", "cat", "oj", "ta", "x", "\x92", "\r\n"};
 
 TEST(Differential, emoticons)
 {
@@ -117,8 +117,8 @@ TEST(Differential, emoticons)
 TEST(Differential, sentences)
 {
     Generator generate(3);
-    const std::vector<std::string> pieces = {"a", "b", "B", " ", "  ", ".", "..", "...", "!", "?", "!!", "??", "\r\n",
-        "1", "_", "mr.", "e.g.", "Then"};
+    const std::vector<std::string> pieces
+        = {"a", "b", "B", " ", "  ", ".", "..", "...", "!", "?", "!!", "??", "\r\n", "1", "_", "mr.", "e.g.", "Then"};
     for (int i = 0; i < casesPerFamily() * 3; ++i) {
         const std::string input = generate.text(pieces, 30);
         ASSERT_EQ(countSentences(input), reference::countSentences(input)) << printable(input);
@@ -152,10 +152,10 @@ void expectSameProfile(const CharacterProfile& fast, const WordLists& fastWords,
 TEST(Differential, characterPassAndClassifier)
 {
     Generator generate(4);
-    const std::vector<std::string> pieces = {"tom ", "Toms ", "TOM'S ", "the ", "cats ", "played ", "studies ",
-        "dog's ", "NASA ", "coffeebreak ", "running ", "xyz ", "Xyz ", "zzq ", "smile ", ":-) ", "' ", "'' ", "ann",
-        "jesse ", "a", "e", "i ", "!!", "?!", "...", ";)", ", ", ". ", "\r", "3.5", "\x8a", "\x9a", "\xa7", "SAT ",
-        "catcat ", "oj ", "DON'T "};
+    const std::vector<std::string> pieces
+        = {"tom ", "Toms ", "TOM'S ", "the ", "cats ", "played ", "studies ", "dog's ", "NASA ", "coffeebreak ",
+            "running ", "xyz ", "Xyz ", "zzq ", "smile ", ":-) ", "' ", "'' ", "ann", "jesse ", "a", "e", "i ", "!!",
+            "?!", "...", ";)", ", ", ". ", "\r", "3.5", "\x8a", "\x9a", "\xa7", "SAT ", "catcat ", "oj ", "DON'T "};
     const Dictionary dictionary = Dictionary::fromText(smallDictionary);
     const Dictionary names = ReferenceData(ReferenceLists{{}, {}, smallNames, {}}).names;
     const EmoticonKeywords emoticonKeywords(smallEmoticons);
@@ -173,9 +173,10 @@ TEST(Differential, characterPassAndClassifier)
 TEST(Differential, phrases)
 {
     Generator generate(5);
-    const std::vector<std::string> pieces = {"give", "in", "for", "example", "a", "b", " ", "  ", "   ", ".", "\r\n",
-        "GIVE", "forgive"};
-    const StringList phrases = {"give in", "in", "for example", "a b", "give", "b a b", "IN", "a  b", "a", "give   in", "b  a   b"};
+    const std::vector<std::string> pieces
+        = {"give", "in", "for", "example", "a", "b", " ", "  ", "   ", ".", "\r\n", "GIVE", "forgive"};
+    const StringList phrases
+        = {"give in", "in", "for example", "a b", "give", "b a b", "IN", "a  b", "a", "give   in", "b  a   b"};
     for (int i = 0; i < casesPerFamily() * 3; ++i) {
         const std::string input = generate.text(pieces, 30);
         ASSERT_EQ(countPhrases(input, phrases), reference::countPhrases(input, phrases)) << printable(input);
@@ -190,7 +191,8 @@ TEST(Differential, phrasesOnTheCollapsedText)
     Generator generate(15);
     const std::vector<std::string> pieces = {"give", "in", "for", "example", "a", "b", " ", "  ", "   ", "     ", ".",
         "\r\n", "\n", "\r", "\t", "GIVE", "forgive", "`", "{", "@", "[", "\xe1", "\xc1", "\x8a", "\x9a", "Z", "z"};
-    const StringList phrases = {"give in", "in", "for example", "a b", "give", "b a b", "IN", "a", "z{", "`a", "\xe1 b"};
+    const StringList phrases
+        = {"give in", "in", "for example", "a b", "give", "b a b", "IN", "a", "z{", "`a", "\xe1 b"};
     for (int i = 0; i < casesPerFamily() * 3; ++i) {
         const std::string input = generate.text(pieces, 40);
         ASSERT_EQ(countPhrases(input, phrases), reference::countPhrases(input, phrases)) << printable(input);
@@ -215,8 +217,8 @@ TEST(Differential, contractions)
 TEST(Differential, symbolHabitsAndSharedLists)
 {
     Generator generate(7);
-    const std::vector<std::string> pieces = {"a", " ", ";", "&", "/", "'", "1", "-", " - ", "\r\n", "\t", "(", ")",
-        "!!", "...", "b"};
+    const std::vector<std::string> pieces
+        = {"a", " ", ";", "&", "/", "'", "1", "-", " - ", "\r\n", "\t", "(", ")", "!!", "...", "b"};
     for (int i = 0; i < casesPerFamily() * 2; ++i) {
         const std::string first = generate.text(pieces, 40);
         const std::string second = generate.text(pieces, 40);
@@ -302,8 +304,8 @@ std::string readDictionary()
 // Pieces of real novels through every costly step, with the shipped lists and dictionary.
 TEST(Differential, corpusPieces)
 {
-    const std::string novel
-        = novelOrOwnProse(readCorpus("carroll_-_alice_in_wonderland.txt") + readCorpus("swift_-_a_modest_proposal.txt"));
+    const std::string novel = novelOrOwnProse(
+        readCorpus("carroll_-_alice_in_wonderland.txt") + readCorpus("swift_-_a_modest_proposal.txt"));
     const std::string dictionaryText = readDictionary();
     ASSERT_FALSE(dictionaryText.empty());
     const ReferenceLists lists = builtInReferenceLists();
@@ -311,7 +313,8 @@ TEST(Differential, corpusPieces)
     const ReferenceData data(lists);
     ProgressListener silent;
     const std::size_t pieceSize = 6000;
-    const std::size_t pieces = std::min<std::size_t>(novel.size() / pieceSize, static_cast<std::size_t>(std::max(2, casesPerFamily() / 100)));
+    const std::size_t pieces = std::min<std::size_t>(
+        novel.size() / pieceSize, static_cast<std::size_t>(std::max(2, casesPerFamily() / 100)));
     for (std::size_t k = 0; k < pieces; ++k) {
         const std::string piece = novel.substr(k * pieceSize * 3 % (novel.size() - pieceSize), pieceSize);
         const NormalisedText fast = normaliseText(piece);
@@ -334,7 +337,8 @@ TEST(Differential, corpusPieces)
         const CharacterProfile plainProfile = reference::profileCharacters(stripLineFeeds(text), plainClassifier);
         expectSameProfile(fastProfile, classifier.lists(), plainProfile, plainClassifier.lists, text);
 
-        const std::string other = foldQuotes(normaliseText(novel.substr((k * 7919 + 1) % (novel.size() - pieceSize), pieceSize)).text);
+        const std::string other
+            = foldQuotes(normaliseText(novel.substr((k * 7919 + 1) % (novel.size() - pieceSize), pieceSize)).text);
         ASSERT_EQ(contractionPoints(text, other, 40, 60), reference::contractionPoints(text, other, 40, 60));
         ASSERT_EQ(loneSymbolPoints(text, other, 900, 1000), reference::loneSymbolPoints(text, other, 900, 1000));
     }
@@ -408,8 +412,10 @@ TEST(Differential, wholeComparisons)
     const int comparisons = std::max(2, casesPerFamily() / 100);
     for (int k = 0; k < comparisons; ++k) {
         const std::size_t size = static_cast<std::size_t>(generate.number(200, 5000));
-        std::string first = novel.substr(static_cast<std::size_t>(generate.number(0, static_cast<int>(novel.size() - size))), size);
-        std::string second = novel.substr(static_cast<std::size_t>(generate.number(0, static_cast<int>(novel.size() - size))), size);
+        std::string first
+            = novel.substr(static_cast<std::size_t>(generate.number(0, static_cast<int>(novel.size() - size))), size);
+        std::string second
+            = novel.substr(static_cast<std::size_t>(generate.number(0, static_cast<int>(novel.size() - size))), size);
         if (k % 2 == 1) {
             first += generate.text(habits, 30);
             second = generate.text(habits, 10) + second;
@@ -441,16 +447,13 @@ TEST(Differential, profiledComparisonsAgainstTheTwoTextPath)
         switch (k % 3) {
         case 0: {
             const auto size = static_cast<std::size_t>(generate.number(100, 4000));
-            texts.push_back(novel.substr(static_cast<std::size_t>(generate.number(0, static_cast<int>(novel.size() - size))), size)
+            texts.push_back(
+                novel.substr(static_cast<std::size_t>(generate.number(0, static_cast<int>(novel.size() - size))), size)
                 + generate.text(habits, 20));
             break;
         }
-        case 1:
-            texts.push_back(generate.text(habits, 60));
-            break;
-        default:
-            texts.push_back(generate.text(habits, 8));
-            break;
+        case 1: texts.push_back(generate.text(habits, 60)); break;
+        default: texts.push_back(generate.text(habits, 8)); break;
         }
     }
     std::vector<TextProfile> profiles;
@@ -459,7 +462,8 @@ TEST(Differential, profiledComparisonsAgainstTheTwoTextPath)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t step : {std::size_t{0}, std::size_t{1}, std::size_t{5}}) {
             const std::size_t j = (i + step) % texts.size();
-            expectSameOutcome(analyzer.compare(profiles[i], profiles[j]), compareTexts(texts[i], texts[j], reference, dictionary),
+            expectSameOutcome(analyzer.compare(profiles[i], profiles[j]),
+                compareTexts(texts[i], texts[j], reference, dictionary),
                 printable(texts[i].substr(0, 80)) + " | " + printable(texts[j].substr(0, 80)));
             if (testing::Test::HasFailure())
                 return;

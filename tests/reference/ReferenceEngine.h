@@ -18,8 +18,7 @@
 namespace quendry::reference {
 
 // The key as it is, compared exactly with each item's text in list order.
-template <typename List>
-std::optional<std::size_t> indexOfExact(const List& list, std::string_view key)
+template <typename List> std::optional<std::size_t> indexOfExact(const List& list, std::string_view key)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (textOf(list[i]) == key)
@@ -28,8 +27,7 @@ std::optional<std::size_t> indexOfExact(const List& list, std::string_view key)
 }
 
 // The key, trimmed of codes 0-32, compared exactly with each item's text in list order.
-template <typename List>
-std::optional<std::size_t> indexOfTrimmed(const List& list, std::string_view key)
+template <typename List> std::optional<std::size_t> indexOfTrimmed(const List& list, std::string_view key)
 {
     return indexOfExact(list, trimmed(key));
 }
@@ -40,8 +38,8 @@ struct Normalised {
 };
 Normalised normaliseText(std::string_view text);
 
-std::int32_t countEmoticons(std::string& text, std::int32_t okCount, const StringList& emoticons,
-    const StringList& emoticonWords);
+std::int32_t countEmoticons(
+    std::string& text, std::int32_t okCount, const StringList& emoticons, const StringList& emoticonWords);
 
 std::int32_t countSentences(std::string_view text);
 
@@ -83,8 +81,8 @@ std::int32_t sharedSymbolRunPoints(const CountedTexts& firstRuns, const CountedT
 std::int32_t unsharedSymbolRunPoints(const CountedTexts& firstRuns, std::int32_t firstWordCount,
     const CountedTexts& secondRuns, std::int32_t secondWordCount);
 
-std::int32_t loneSymbolPoints(std::string_view firstText, std::string_view secondText, std::int32_t firstWordCount,
-    std::int32_t secondWordCount);
+std::int32_t loneSymbolPoints(
+    std::string_view firstText, std::string_view secondText, std::int32_t firstWordCount, std::int32_t secondWordCount);
 
 std::int32_t compareRepeatedMarks(const CountedTexts& firstRuns, const CountedTexts& secondRuns);
 

@@ -6,7 +6,10 @@
 namespace quendry::reference {
 namespace {
 
-bool isWordChar(char c) { return isLetter(c) || c == '\''; }
+bool isWordChar(char c)
+{
+    return isLetter(c) || c == '\'';
+}
 bool digitAt(std::string_view t, std::ptrdiff_t i)
 {
     return i >= 0 && i < static_cast<std::ptrdiff_t>(t.size()) && isDigit(t[static_cast<std::size_t>(i)]);
@@ -37,7 +40,10 @@ std::int32_t pointsForRatio(double r)
     return 40;
 }
 
-unsigned char foldedSpecial(unsigned char c) { return c == 154 ? 138 : c == 156 ? 140 : c == 158 ? 142 : c; }
+unsigned char foldedSpecial(unsigned char c)
+{
+    return c == 154 ? 138 : c == 156 ? 140 : c == 158 ? 142 : c;
+}
 
 } // namespace
 
@@ -158,14 +164,13 @@ double contractionPoints(std::string_view firstText, std::string_view secondText
     static const char* const rows[44][2] = {{"doesn't", "does not"}, {"won't", "will not"}, {"they'd", "they had"},
         {"who's", "who has"}, {"it's", "it is"}, {"we'll", "we shall"}, {"let's", "let us"}, {"that's", "that is"},
         {"we're", "we are"}, {"can't", "cannot"}, {"ain't", "am not"}, {"you're", "you are"}, {"don't", "do not"},
-        {"i've", "i have"}, {"aren't", "are not"}, {"haven't", "have not"}, {"you've", "you have"},
-        {"i'll", "i shall"}, {"i'm", "i am"}, {"i'd", "i had"}, {"Gonna", "going to"}, {"we'll", "we will"},
-        {"ain't", "is not"}, {"ain't", "have not"}, {"i'll", "i will"}, {"you'll", "you will"},
-        {"you'll", "you shall"}, {"he'll", "he will"}, {"i'd", "I should"}, {"i'd", "I would"},
-        {"you'd", "you would"}, {"you'd", "you had"}, {"he'd", "he would"}, {"They'd", "they would"},
-        {"hain't", "have not"}, {"hain't", "has not"}, {"hadn't", "had not"}, {"hasn't", "has not"},
-        {"wasn't", "was not"}, {"they're", "they are"}, {"they've", "they have"}, {"isn't", "is not"},
-        {"we've", "we have"}, {"it'll", "it will"}};
+        {"i've", "i have"}, {"aren't", "are not"}, {"haven't", "have not"}, {"you've", "you have"}, {"i'll", "i shall"},
+        {"i'm", "i am"}, {"i'd", "i had"}, {"Gonna", "going to"}, {"we'll", "we will"}, {"ain't", "is not"},
+        {"ain't", "have not"}, {"i'll", "i will"}, {"you'll", "you will"}, {"you'll", "you shall"},
+        {"he'll", "he will"}, {"i'd", "I should"}, {"i'd", "I would"}, {"you'd", "you would"}, {"you'd", "you had"},
+        {"he'd", "he would"}, {"They'd", "they would"}, {"hain't", "have not"}, {"hain't", "has not"},
+        {"hadn't", "had not"}, {"hasn't", "has not"}, {"wasn't", "was not"}, {"they're", "they are"},
+        {"they've", "they have"}, {"isn't", "is not"}, {"we've", "we have"}, {"it'll", "it will"}};
     const auto count = [](std::string_view text, std::string_view form) {
         // Built by appending, here and below: GCC 12's -Wrestrict misreads " " + std::string&& in
         // a release build.
@@ -218,7 +223,14 @@ double contractionPoints(std::string_view firstText, std::string_view secondText
             const double r1 = firstAbsent ? w1 / 0.8 : static_cast<double>(w1) / firstTotal;
             const double r2 = secondAbsent ? w2 / 0.8 : static_cast<double>(w2) / secondTotal;
             const double v = std::max(r1, r2) / std::min(r1, r2);
-            points = v >= 6 ? -45 : v >= 5.5 ? -40 : v >= 5 ? -35 : v >= 4.5 ? -30 : v >= 4 ? -25 : v >= 3.5 ? -20 : v >= 3 ? -15 : 0;
+            points = v >= 6 ? -45
+                : v >= 5.5  ? -40
+                : v >= 5    ? -35
+                : v >= 4.5  ? -30
+                : v >= 4    ? -25
+                : v >= 3.5  ? -20
+                : v >= 3    ? -15
+                            : 0;
         }
     }
     if (w1 < 30 || w2 < 30)
@@ -275,10 +287,11 @@ std::int32_t unsharedSymbolRunPoints(const CountedTexts& firstRuns, std::int32_t
     return -total;
 }
 
-std::int32_t loneSymbolPoints(std::string_view firstText, std::string_view secondText, std::int32_t firstWordCount,
-    std::int32_t secondWordCount)
+std::int32_t loneSymbolPoints(
+    std::string_view firstText, std::string_view secondText, std::int32_t firstWordCount, std::int32_t secondWordCount)
 {
-    const auto special = [](char c) { return !(isLetter(c) || c == ' ' || c == '!' || c == '?' || c == ',' || c == '.'); };
+    const auto special
+        = [](char c) { return !(isLetter(c) || c == ' ' || c == '!' || c == '?' || c == ',' || c == '.'); };
     const auto collect = [&](std::string_view t, StringList& symbols, std::vector<std::int32_t>& counts) {
         const std::size_t n = t.size();
         for (std::size_t i = 0; i < n; ++i) {
@@ -291,7 +304,8 @@ std::int32_t loneSymbolPoints(std::string_view firstText, std::string_view secon
                 continue;
             if (i + 1 == n && n > 1 && special(t[i - 1]))
                 continue;
-            if (x == '\'' && i > 0 && i + 1 < n && t[i + 1] != ' ' && t[i + 1] != '\r' && t[i - 1] != ' ' && t[i - 1] != '\r')
+            if (x == '\'' && i > 0 && i + 1 < n && t[i + 1] != ' ' && t[i + 1] != '\r' && t[i - 1] != ' '
+                && t[i - 1] != '\r')
                 continue;
             if (const auto index = indexOfTrimmed(symbols, std::string(1, x))) {
                 ++counts[*index];
@@ -354,8 +368,7 @@ std::int32_t plainCharsetPoints(std::string_view firstText, std::string_view sec
             const auto value = static_cast<unsigned char>(c);
             const bool letter = (value >= 65 && value <= 90) || (value >= 97 && value <= 122);
             const bool digit = value >= 48 && value <= 57;
-            if (!letter && !digit && c != ' ' && c != '\r' && c != '\n' && c != '-' && c != '.' && c != ','
-                && c != '?')
+            if (!letter && !digit && c != ' ' && c != '\r' && c != '\n' && c != '-' && c != '.' && c != ',' && c != '?')
                 return false;
         }
         return true;

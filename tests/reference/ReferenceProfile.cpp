@@ -5,7 +5,6 @@
 namespace quendry::reference {
 namespace {
 
-
 std::size_t firstSeparatorFrom(const std::string& s, std::size_t from)
 {
     for (std::size_t i = from; i < s.size(); ++i)
@@ -99,7 +98,8 @@ Normalised normaliseText(std::string_view input)
     for (bool again = true; again;) {
         again = false;
         for (std::size_t j = 0; j + 1 < s.size(); ++j) {
-            if (s[j] == 'o' && s[j + 1] == 'k' && !(j > 0 && isLetter(s[j - 1])) && !(j + 2 < s.size() && isLetter(s[j + 2]))) {
+            if (s[j] == 'o' && s[j + 1] == 'k' && !(j > 0 && isLetter(s[j - 1]))
+                && !(j + 2 < s.size() && isLetter(s[j + 2]))) {
                 s.erase(j, 2);
                 ++result.okCount;
                 again = true;
@@ -128,8 +128,8 @@ Normalised normaliseText(std::string_view input)
     return result;
 }
 
-std::int32_t countEmoticons(std::string& text, std::int32_t okCount, const StringList& emoticons,
-    const StringList& emoticonWords)
+std::int32_t countEmoticons(
+    std::string& text, std::int32_t okCount, const StringList& emoticons, const StringList& emoticonWords)
 {
     std::int32_t count = okCount;
     std::string w = text;
@@ -165,7 +165,8 @@ std::int32_t countSentences(std::string_view input)
             if (k == s.size())
                 break;
             if (s[k] >= 'a' && s[k] <= 'z')
-                std::fill(s.begin() + static_cast<std::ptrdiff_t>(j), s.begin() + static_cast<std::ptrdiff_t>(k) + 1, '_');
+                std::fill(
+                    s.begin() + static_cast<std::ptrdiff_t>(j), s.begin() + static_cast<std::ptrdiff_t>(k) + 1, '_');
             j = k + 1;
         } else {
             ++j;
@@ -182,7 +183,8 @@ std::int32_t countSentences(std::string_view input)
         const bool last = j + 1 == s.size();
         const bool cut = isMark(s[j])
             && (last
-                || (((s[j + 1] >= 'a' && s[j + 1] <= 'z') || s[j + 1] == ' ') && (j + 2 >= s.size() || s[j + 2] != '.')));
+                || (((s[j + 1] >= 'a' && s[j + 1] <= 'z') || s[j + 1] == ' ')
+                    && (j + 2 >= s.size() || s[j + 2] != '.')));
         if (!cut) {
             ++j;
             continue;
@@ -221,14 +223,13 @@ void Classifier::classify(std::string_view previous, std::string_view token, boo
     static const char* const stripping[] = {"ok", "applause", "boing", "brr", "cdouble", "cuddle", "cry", "drool",
         "eureka", "flyhi", "footinmouth", "goodluck", "hug", "kiss", "nahnah", "puff", "rofl", "run", "smooch",
         "somersault", "tickle", "whistle", "yawn", "zzz", "ant", "bat", "cat", "blackcat", "tit", "bunny",
-        "bluebutterfly", "orangebutterfly", "chick", "dragon", "fish", "hsif", "orangefish", "orangefish",
-        "bluefish", "schooloffish", "mouse", "esuom", "panda", "peacedove", "shark", "sheep", "spider",
-        "alienfrown", "aliensmile", "earth", "mars", "martiansmile", "martianfrown", "moon", "fullmoon",
-        "crescentmoon", "planet", "rainbow", "rocket", "star", "ufo", "ale", "bubbly", "cappuccino", "cider",
-        "coffee", "drunk", "empty", "hangover", "milk", "redwine", "stiffdrink", "stout", "alienfrown",
-        "aliensmile", "earth", "mars", "martiansmile", "martianfrown", "moon", "fullmoon", "crescentmoon",
-        "planet", "rainbow", "rocket", "star", "ufo", "ale", "bubbly", "cappuccino", "cider", "coffee", "drunk",
-        "empty", "hangover", "milk", "oj", "redwine", "stiffdrink", "stout"};
+        "bluebutterfly", "orangebutterfly", "chick", "dragon", "fish", "hsif", "orangefish", "orangefish", "bluefish",
+        "schooloffish", "mouse", "esuom", "panda", "peacedove", "shark", "sheep", "spider", "alienfrown", "aliensmile",
+        "earth", "mars", "martiansmile", "martianfrown", "moon", "fullmoon", "crescentmoon", "planet", "rainbow",
+        "rocket", "star", "ufo", "ale", "bubbly", "cappuccino", "cider", "coffee", "drunk", "empty", "hangover", "milk",
+        "redwine", "stiffdrink", "stout", "alienfrown", "aliensmile", "earth", "mars", "martiansmile", "martianfrown",
+        "moon", "fullmoon", "crescentmoon", "planet", "rainbow", "rocket", "star", "ufo", "ale", "bubbly", "cappuccino",
+        "cider", "coffee", "drunk", "empty", "hangover", "milk", "oj", "redwine", "stiffdrink", "stout"};
     static_assert(std::size(stripping) == 100);
 
     const std::string upper = toUpperAscii(token);

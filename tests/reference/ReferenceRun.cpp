@@ -13,8 +13,8 @@
 namespace quendry::reference {
 namespace {
 
-std::variant<TextProfile, RefusalReason> profileText(const std::string& text, bool isFirst, const ReferenceLists& lists,
-    std::string_view dictionaryText)
+std::variant<TextProfile, RefusalReason> profileText(
+    const std::string& text, bool isFirst, const ReferenceLists& lists, std::string_view dictionaryText)
 {
     TextProfile profile;
     profile.sentenceCount = countSentences(text);

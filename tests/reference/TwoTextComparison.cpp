@@ -69,10 +69,8 @@ ComparisonOutcome compareTexts(std::string_view firstPaneText, std::string_view 
 
     // Emoticons are counted on the texts as written, before the quotes are folded, so that
     // emoticons made with typographic quotes are still found.
-    const std::int32_t firstEmoticons
-        = countEmoticons(first.text, first.okCount, reference.emoticons);
-    const std::int32_t secondEmoticons
-        = countEmoticons(second.text, second.okCount, reference.emoticons);
+    const std::int32_t firstEmoticons = countEmoticons(first.text, first.okCount, reference.emoticons);
+    const std::int32_t secondEmoticons = countEmoticons(second.text, second.okCount, reference.emoticons);
     const std::string firstText = foldQuotes(std::move(first.text));
     const std::string secondText = foldQuotes(std::move(second.text));
 
@@ -149,8 +147,7 @@ ComparisonOutcome compareTexts(std::string_view firstPaneText, std::string_view 
     t.ampersandPoints = ampersandPoints(a, b);
     progress.filled();
 
-    comparison.score
-        = verdictScore(t, {a.characters.letterCount, b.characters.letterCount, firstTokens, secondTokens});
+    comparison.score = verdictScore(t, {a.characters.letterCount, b.characters.letterCount, firstTokens, secondTokens});
     comparison.percent = shownPercent(comparison.score);
     return comparison;
 }

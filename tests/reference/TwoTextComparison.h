@@ -35,7 +35,7 @@ struct ReferenceData {
 // The dictionary is read by the caller for each comparison (Dictionary::fromFile gives the empty
 // dictionary when Dct.txt cannot be read). Never prints, never shows anything, never throws for
 // any input.
-ComparisonOutcome compareTexts(std::string_view firstText, std::string_view secondText,
-    const ReferenceData& reference, const Dictionary& dictionary, ProgressListener* progress = nullptr);
+ComparisonOutcome compareTexts(std::string_view firstText, std::string_view secondText, const ReferenceData& reference,
+    const Dictionary& dictionary, ProgressListener* progress = nullptr);
 
 } // namespace quendry

@@ -51,14 +51,15 @@ TEST(TwoTextComparison, progressCountsEveryCharacterOfTheCharacterPassAndTheFixe
     ASSERT_TRUE(std::holds_alternative<Comparison>(outcome));
     EXPECT_EQ(progress.maximum, static_cast<int>(first.size() + second.size()) + 11);
     EXPECT_EQ(progress.normalisedAt, 0);
-    const int firstPass = static_cast<int>(first.size()) - 1;   // without the LF
+    const int firstPass = static_cast<int>(first.size()) - 1; // without the LF
     const int secondPass = static_cast<int>(std::string_view("one two three four five six").size());
     EXPECT_EQ(progress.filledAt, firstPass + secondPass + 10);
 }
 
 TEST(TwoTextComparison, keepsTheValuesOfEachText)
 {
-    const ComparisonOutcome outcome = run("The cat sat, on the mat; ok the dog ran away!", "one two three four five six ok ok");
+    const ComparisonOutcome outcome
+        = run("The cat sat, on the mat; ok the dog ran away!", "one two three four five six ok ok");
     ASSERT_TRUE(std::holds_alternative<Comparison>(outcome));
     const Comparison& c = std::get<Comparison>(outcome);
     EXPECT_EQ(c.first.okCount, 1);

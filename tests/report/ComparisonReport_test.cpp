@@ -116,7 +116,6 @@ void ComparisonReportTest::explainsAsTheCommandLineDoes()
         QCOMPARE(reason.text.toStdString(), std::string(lines[i].reason));
         QVERIFY(report.html().contains(reason.text.toHtmlEscaped()));
     }
-
 }
 
 void ComparisonReportTest::namesEachText_data()
@@ -125,15 +124,24 @@ void ComparisonReportTest::namesEachText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("sample") << "Letters 1" << "one two" << "Sample \u201CLetters 1\u201D";
-    QTest::newRow("eight words") << "" << "one two three four five six seven eight"
+    QTest::newRow("sample") << "Letters 1"
+                            << "one two"
+                            << "Sample \u201CLetters 1\u201D";
+    QTest::newRow("eight words") << ""
+                                 << "one two three four five six seven eight"
                                  << "\u201Cone two three four five six seven eight\u201D";
-    QTest::newRow("nine words") << "" << "one two three four five six seven eight nine"
+    QTest::newRow("nine words") << ""
+                                << "one two three four five six seven eight nine"
                                 << "\u201Cone two three four five six seven eight \u2026\u201D";
-    QTest::newRow("line breaks and runs of blanks") << "" << "\r\n  Dear\r\n\r\nRuth,\t how  are"
-                                                   << "\u201CDear Ruth, how are\u201D";
-    QTest::newRow("empty") << "" << "" << "(empty text)";
-    QTest::newRow("blanks only") << "" << " \r\n\t " << "(empty text)";
+    QTest::newRow("line breaks and runs of blanks") << ""
+                                                    << "\r\n  Dear\r\n\r\nRuth,\t how  are"
+                                                    << "\u201CDear Ruth, how are\u201D";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "(empty text)";
+    QTest::newRow("blanks only") << ""
+                                 << " \r\n\t "
+                                 << "(empty text)";
 }
 
 void ComparisonReportTest::namesEachText()

@@ -202,7 +202,8 @@ void SaveReportTest::reportNamesTheComparedTextsByTheirHashes()
     // The dictionary's hash, as a tool outside the program computes it.
     const QByteArray dictionary = readFile(program.folder().filePath(QStringLiteral("Dct.txt")));
     QVERIFY(!dictionary.isEmpty());
-    QVERIFY(html.contains(QString::fromLatin1(QCryptographicHash::hash(dictionary, QCryptographicHash::Sha256).toHex())));
+    QVERIFY(
+        html.contains(QString::fromLatin1(QCryptographicHash::hash(dictionary, QCryptographicHash::Sha256).toHex())));
     QVERIFY(html.contains(QStringLiteral("Same-writer estimate: cannot tell")));
     QVERIFY(html.contains(QStringLiteral("%1%").arg(program.window().analysisRun().lastComparison()->percent)));
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace quendry;
@@ -111,6 +112,7 @@ private slots:
     void tableAsCsv();
     void enterChoosesTheRowAndTabReachesEveryControl();
     void copiedRowsAreTabSeparatedWithTheirRank();
+    void aRowChosenInPiecesSaysWhatThePiecesFound();
     void piecesSettingComesBack();
     void namesTheRankedText_data();
     void namesTheRankedText();
@@ -133,7 +135,8 @@ void RankingDialogTest::percentagesAreThoseOfAnalyze()
     QStringList order;
     for (const Row& row : ranked)
         order.append(row.sample);
-    QVERIFY2(order.indexOf(QStringLiteral("Also plain")) + 1 == order.indexOf(QStringLiteral("plain")), qPrintable(order.join(',')));
+    QVERIFY2(order.indexOf(QStringLiteral("Also plain")) + 1 == order.indexOf(QStringLiteral("plain")),
+        qPrintable(order.join(',')));
     QVERIFY(program.logLines().isEmpty());
 
     for (const Row& row : ranked.mid(0, 3)) {
@@ -268,6 +271,30 @@ void RankingDialogTest::copiedRowsAreTabSeparatedWithTheirRank()
         QCOMPARE(lines[i + 1],
             QStringList({rank, shown[i].sample, shown[i].percent, shown[i].refusal}).join(QLatin1Char('\t')));
     }
+}
+
+// A row of a ranking in pieces, chosen: the window compares the whole texts and says, above the
+// reasons, what the ranking found for them in pieces.
+void RankingDialogTest::aRowChosenInPiecesSaysWhatThePiecesFound()
+{
+    Program program;
+    QString percent;
+    program.rank([&](RankingDialog& dialog) {
+        child<QCheckBox>(dialog, "piecesCheck")->setChecked(true);
+        child<QSpinBox>(dialog, "pieceWordsBox")->setValue(40);
+        dialog.rank();
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isRanking(); }, runTimeoutMs));
+        auto* table = child<QTableWidget>(dialog, "rankingTable");
+        percent = table->item(0, 1)->text();
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key_Return);
+    });
+    program.waitForComparison();
+    const QString shown = child<QTextBrowser>(program.window(), "resultDetails")->toPlainText();
+    QVERIFY2(shown.startsWith(QStringLiteral("The ranking compared these texts in pieces of about 40 words: ")
+                 + percent.left(percent.indexOf(QLatin1Char(' ')))),
+        qPrintable(shown + " / " + percent));
+    QVERIFY2(shown.contains(QStringLiteral("The percentage here compares the whole texts.")), qPrintable(shown));
 }
 
 void RankingDialogTest::piecesSettingComesBack()

@@ -36,15 +36,13 @@ enum class Window { Samples, CreateSample, SampleEditing, SaveSampleAs };
 std::unique_ptr<QDialog> openWindow(Window window, SampleFixture& fixture)
 {
     switch (window) {
-    case Window::Samples:
-        return std::make_unique<SamplesDialog>(fixture.library());
-    case Window::CreateSample:
-        return std::make_unique<CreateSampleDialog>(fixture.store(), fixture.settings());
+    case Window::Samples: return std::make_unique<SamplesDialog>(fixture.library());
+    case Window::CreateSample: return std::make_unique<CreateSampleDialog>(fixture.store(), fixture.settings());
     case Window::SampleEditing:
         return std::make_unique<EditSampleDialog>(fixture.store(), fixture.settings(), QStringLiteral("memo"));
     case Window::SaveSampleAs:
-        return std::make_unique<SaveSampleDialog>(fixture.store(), fixture.settings(),
-            *fixture.window().pane(Pane::Upper).document());
+        return std::make_unique<SaveSampleDialog>(
+            fixture.store(), fixture.settings(), *fixture.window().pane(Pane::Upper).document());
     }
     return nullptr;
 }
@@ -459,8 +457,8 @@ void SampleEditingDialogsTest::placementComesBack_data()
                                    << Setting::CreateSampleWidth << Setting::CreateSampleHeight
                                    << Setting::CreateSampleLeft << Setting::CreateSampleTop;
     QTest::newRow("Sample Editing") << Window::SampleEditing << QPoint(335, 275) << QSize(200, 300)
-                                    << Setting::EditSampleWidth << Setting::EditSampleHeight
-                                    << Setting::EditSampleLeft << Setting::EditSampleTop;
+                                    << Setting::EditSampleWidth << Setting::EditSampleHeight << Setting::EditSampleLeft
+                                    << Setting::EditSampleTop;
     // Save sample as sizes itself and keeps its position only.
     QTest::newRow("Save sample as") << Window::SaveSampleAs << QPoint(360, 320) << QSize() << Setting::SaveSampleLeft
                                     << Setting::SaveSampleTop << Setting::SaveSampleLeft << Setting::SaveSampleTop;
@@ -512,12 +510,12 @@ void SampleEditingDialogsTest::tooSmallSizeOpensReadable_data()
     QTest::addColumn<Setting>("height");
     QTest::addColumn<QString>("stored");
     QTest::newRow("Samples, stored tiny") << Window::Samples << Setting::SamplesWidth << Setting::SamplesHeight << "10";
-    QTest::newRow("Create sample, stored tiny") << Window::CreateSample << Setting::CreateSampleWidth
-                                                << Setting::CreateSampleHeight << "10";
-    QTest::newRow("Sample Editing, stored tiny") << Window::SampleEditing << Setting::EditSampleWidth
-                                                 << Setting::EditSampleHeight << "10";
-    QTest::newRow("Sample Editing, default") << Window::SampleEditing << Setting::EditSampleWidth
-                                             << Setting::EditSampleHeight << "";
+    QTest::newRow("Create sample, stored tiny")
+        << Window::CreateSample << Setting::CreateSampleWidth << Setting::CreateSampleHeight << "10";
+    QTest::newRow("Sample Editing, stored tiny")
+        << Window::SampleEditing << Setting::EditSampleWidth << Setting::EditSampleHeight << "10";
+    QTest::newRow("Sample Editing, default")
+        << Window::SampleEditing << Setting::EditSampleWidth << Setting::EditSampleHeight << "";
 }
 
 void SampleEditingDialogsTest::tooSmallSizeOpensReadable()

@@ -132,8 +132,8 @@ void SamplesDialogTest::renameChecksTheNewName_data()
     QTest::newRow("new name, blanks trimmed") << "  new memo \t" << QStringList{"new memo", "other"} << false << "";
     QTest::newRow("blank: nothing happens") << "   " << QStringList{"memo", "other"} << true << "";
     QTest::newRow("unchanged: nothing happens") << "memo" << QStringList{"memo", "other"} << false << "";
-    QTest::newRow("taken by another sample") << "other" << QStringList{"memo", "other"} << true
-                                             << "Sample with that name already exists.";
+    QTest::newRow("taken by another sample")
+        << "other" << QStringList{"memo", "other"} << true << "Sample with that name already exists.";
     QTest::newRow("leads out of the folder") << "../memo" << QStringList{"memo", "other"} << true << "/";
     QTest::newRow("reserved device name") << "CON" << QStringList{"memo", "other"} << true << "CON";
 }

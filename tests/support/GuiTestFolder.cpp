@@ -28,8 +28,7 @@ GuiTestFolder::GuiTestFolder(Dictionary dictionary)
     if (!m_directory.isValid())
         qFatal("cannot create a temporary folder");
     QDir(m_directory.path()).mkdir(QStringLiteral("program"));
-    if (dictionary == Dictionary::Present
-        && !QFile::copy(dictionaryPath(), filePath(QStringLiteral("Dct.txt")))) {
+    if (dictionary == Dictionary::Present && !QFile::copy(dictionaryPath(), filePath(QStringLiteral("Dct.txt")))) {
         qFatal("cannot copy the dictionary");
     }
 }
@@ -100,20 +99,18 @@ void prepareGuiTests()
 
 QString englishText1()
 {
-    return QStringLiteral(
-        "I went down to the harbour this morning to see whether the boats had come in. "
-        "The weather was calm, and the fishermen were already sorting their catch on the quay.\n"
-        "After that I walked along the old road to the market, where I bought bread, cheese and "
-        "a few apples for the journey. It was a quiet day, and nobody seemed to be in a hurry.");
+    return QStringLiteral("I went down to the harbour this morning to see whether the boats had come in. "
+                          "The weather was calm, and the fishermen were already sorting their catch on the quay.\n"
+                          "After that I walked along the old road to the market, where I bought bread, cheese and "
+                          "a few apples for the journey. It was a quiet day, and nobody seemed to be in a hurry.");
 }
 
 QString englishText2()
 {
-    return QStringLiteral(
-        "We stayed at home for most of the afternoon because the rain would not stop. "
-        "My brother read a book about ships while I wrote letters to our friends in the city.\n"
-        "In the evening the sky cleared, so we went out for a short walk by the river and talked "
-        "about the plans we had made for the summer holidays.");
+    return QStringLiteral("We stayed at home for most of the afternoon because the rain would not stop. "
+                          "My brother read a book about ships while I wrote letters to our friends in the city.\n"
+                          "In the evening the sky cleared, so we went out for a short walk by the river and talked "
+                          "about the plans we had made for the summer holidays.");
 }
 
 } // namespace quendry::test

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/mainwindow/MainWindow.h"
 #include "app/Application.h"
+#include "app/mainwindow/MainWindow.h"
 #include "history/HistoryLog.h"
 #include "samples/SampleLibrary.h"
-#include "tests/support/GuiTestFolder.h"
 #include "tests/support/Child.h"
+#include "tests/support/GuiTestFolder.h"
 
 #include <QByteArray>
 #include <QString>

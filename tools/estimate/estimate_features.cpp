@@ -20,11 +20,11 @@
 // also give the rules' percentage as `evaluate` computes it (whole texts, the mean over the known
 // texts), for comparison.
 
+#include "analysis/batch/TextPieces.h"
 #include "analysis/estimate/EstimateFeatures.h"
 #include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/estimate/SameWriterModel.h"
 #include "analysis/estimate/WritingSketch.h"
-#include "analysis/batch/TextPieces.h"
 #include "analysis/run/Analyzer.h"
 #include "cli/TextFiles.h"
 
@@ -259,7 +259,8 @@ void printEstimates(const Options& options)
         for (const Problem& problem : readSet(set)) {
             const SameWriterEstimate estimate
                 = estimateSameWriter(analyzer, readText(problem.unknown), joinKnown(problem), dictionary);
-            std::printf("%s,%s,%d,", fs::path(set).filename().c_str(), problem.name.c_str(), problem.sameWriter ? 1 : 0);
+            std::printf(
+                "%s,%s,%d,", fs::path(set).filename().c_str(), problem.name.c_str(), problem.sameWriter ? 1 : 0);
             if (estimate.probability)
                 std::printf("estimate,%.9g,%d\n", *estimate.probability, estimate.piecePairs);
             else

@@ -57,7 +57,8 @@ protected:
     const Analyzer analyzer;
     const Dictionary dictionary;
     // A letter with words the dictionary does not know, words in capitals and symbol runs added.
-    const std::string text = example("anna-1.txt") + "\r\nThe ZORBLAX report?! Send it to qwixler and frobnitz... NASA knows.";
+    const std::string text
+        = example("anna-1.txt") + "\r\nThe ZORBLAX report?! Send it to qwixler and frobnitz... NASA knows.";
 };
 
 TEST_F(EstimateFeaturesTest, ATextAgainstItselfDiffersInNothing)

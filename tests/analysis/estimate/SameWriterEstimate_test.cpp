@@ -85,7 +85,8 @@ TEST_F(SameWriterEstimateTest, IsTheSameEveryTimeAndForPreparedTexts)
     const SameWriterText preparedLong = prepareSameWriterText(*analyzer, longText, *dictionary);
     const SameWriterText preparedShort = prepareSameWriterText(*analyzer, anna, *dictionary);
     for (const auto& [first, second, preparedFirst, preparedSecond] :
-        {std::tuple{&longText, &anna, &preparedLong, &preparedShort}, std::tuple{&anna, &longText, &preparedShort, &preparedLong}}) {
+        {std::tuple{&longText, &anna, &preparedLong, &preparedShort},
+            std::tuple{&anna, &longText, &preparedShort, &preparedLong}}) {
         const SameWriterEstimate once = estimateSameWriter(*analyzer, *first, *second, *dictionary);
         const SameWriterEstimate again = estimateSameWriter(*analyzer, *first, *second, *dictionary);
         const SameWriterEstimate prepared = estimateSameWriter(*analyzer, *preparedFirst, *preparedSecond);
@@ -106,7 +107,8 @@ TEST_F(SameWriterEstimateTest, ComparesLongTextsInAtMostTwentyFivePiecePairs)
     for (int i = 0; i < 6; ++i)
         thirtyThousandWords += fiveThousandWords;
     const SameWriterModel& model = analyzer->sameWriterEstimator().model();
-    const int pieces = static_cast<int>(prepareSameWriterText(*analyzer, fiveThousandWords, *dictionary).sketch.pieces.size());
+    const int pieces
+        = static_cast<int>(prepareSameWriterText(*analyzer, fiveThousandWords, *dictionary).sketch.pieces.size());
     ASSERT_GE(pieces, 4);
     EXPECT_EQ(estimateSameWriter(*analyzer, fiveThousandWords, anna, *dictionary).piecePairs, pieces);
     EXPECT_EQ(estimateSameWriter(*analyzer, fiveThousandWords, thirtyThousandWords, *dictionary).piecePairs,
@@ -126,7 +128,8 @@ TEST_F(SameWriterEstimateTest, CannotTellBelowTheModelsLength)
     ASSERT_GT(countBlankSeparatedWords(anna), length);
     ASSERT_LT(countBlankSeparatedWords(anna1), length);
     // Either text short is enough; even identical texts get no number.
-    for (const auto& [first, second] : {std::pair{&anna1, &anna}, std::pair{&anna, &anna1}, std::pair{&anna1, &anna1}}) {
+    for (const auto& [first, second] :
+        {std::pair{&anna1, &anna}, std::pair{&anna, &anna1}, std::pair{&anna1, &anna1}}) {
         const SameWriterEstimate estimate = estimateSameWriter(*analyzer, *first, *second, *dictionary);
         EXPECT_EQ(estimate.state, EstimateState::CannotTell);
         EXPECT_FALSE(estimate.probability);

@@ -121,10 +121,12 @@ TEST(SameWriterModel, RefusesMalformedDataNamingTheFault)
             "feature 1 must be \"" + std::string(sameWriterFeatureNames()[0]) + "\"", secondFeature},
         {"a feature missing", [](auto& lines) { lines.erase(lines.begin() + lineOf(lines, "word the") - 2); },
             std::to_string(sameWriterFeatureCount - 1) + " features where the engine computes", ""},
-        {"a feature too many", [](auto& lines) { lines.insert(lines.begin() + lineOf(lines, "word the") - 1, "feature extra 0 1 0"); },
+        {"a feature too many",
+            [](auto& lines) { lines.insert(lines.begin() + lineOf(lines, "word the") - 1, "feature extra 0 1 0"); },
             "one feature too many", ""},
         {"a word twice", [](auto& lines) { lines.push_back("word the 0.05 0.02"); }, "\"the\" is given twice", ""},
-        {"no words", [](auto& lines) { std::erase_if(lines, [](const std::string& l) { return l.starts_with("word "); }); },
+        {"no words",
+            [](auto& lines) { std::erase_if(lines, [](const std::string& l) { return l.starts_with("word "); }); },
             "no word lines", ""},
         {"a band out of place", replace("band 30", "band 40 10 3"), "band 4 must start at 30, found 40", "band 40"},
         {"more one-writer problems than problems", replace("band 30", "band 30 2 3"), "more problems by one writer",
@@ -151,7 +153,8 @@ TEST(SameWriterModel, RefusesMalformedDataNamingTheFault)
 
 TEST(SameWriterModel, WordNormsAreReadWithoutTheRest)
 {
-    const std::vector<std::string_view> lines = {"# words only", "word and 0.03 0.01", "band 0 1 1", "word to 0.02 0.005"};
+    const std::vector<std::string_view> lines
+        = {"# words only", "word and 0.03 0.01", "band 0 1 1", "word to 0.02 0.005"};
     const std::vector<WordNorm> words = parseWordNorms(lines);
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].word, "and");

@@ -51,8 +51,8 @@ TEST(WritingSketch, NgramCosineOfCountedLists)
 {
     // Items: the hash in the upper 18 bits, the count in the lower 14.
     auto item = [](std::uint32_t hash, std::uint32_t count) { return (hash << 14) | count; };
-    const std::vector<std::uint32_t> a = {item(1, 3), item(5, 4)};            // length 5
-    const std::vector<std::uint32_t> b = {item(1, 4), item(7, 3)};            // length 5
+    const std::vector<std::uint32_t> a = {item(1, 3), item(5, 4)}; // length 5
+    const std::vector<std::uint32_t> b = {item(1, 4), item(7, 3)}; // length 5
     const std::vector<std::uint32_t> c = {item(2, 1), item(6, 1)};
     EXPECT_DOUBLE_EQ(ngramCosine(a, 5.0, a, 5.0), 1.0);
     EXPECT_DOUBLE_EQ(ngramCosine(a, 5.0, b, 5.0), 12.0 / 25.0);

@@ -61,8 +61,8 @@ TEST(Habits, hyphenSpacingRewardsTheSameDashHabits)
         std::string second;
         std::int32_t expected;
     } cases[] = {
-        {"spaced dashes twice and a leading-space dash once in both",
-            "word - word, word - word, word -word", "one - two, three - four, five -six", 15 + 8 * 2},
+        {"spaced dashes twice and a leading-space dash once in both", "word - word, word - word, word -word",
+            "one - two, three - four, five -six", 15 + 8 * 2},
         {"three dashes with a space before only", repeated("word -word ", 3), repeated("a -b ", 3), 40},
         {"a dash with a space after only", "word- word", "this- that", 15},
         {"the smaller use counts", repeated("a - b ", 2), "c - d", 8},

@@ -19,9 +19,9 @@ TEST(Phrases, countsAnEntryOnlyWhereItStandsBetweenSpacesOrTextEdges)
         {"forgive in time", 0},
         {"they give indeed", 0},
         {"\"give in\"", 0},
-        {"give\r\nin", 1},           // a line break becomes one space
-        {"give  in", 1},             // two spaces become one
-        {"give   in", 0},            // three spaces become two
+        {"give\r\nin", 1},                // a line break becomes one space
+        {"give  in", 1},                  // two spaces become one
+        {"give   in", 0},                 // three spaces become two
         {"give in, give in, give in", 1}, // a rejected occurrence before the match
         {"give in give in give in", 1},   // each entry counts once
         {"forgive in, then give in", 1},
@@ -49,9 +49,9 @@ TEST(Phrases, eachEntryCountsOnItsOwn)
         {{"give in", "GIVE IN"}, "I give in.\r\nI give in now", 2},
         {{"give in", "by the way", "at last"}, "At last, by the way we give in", 2},
         {{"by the way", "at last"}, "nothing of the sort", 0},
-        {{"  give in\r\n"}, "they give in", 1},   // entries are trimmed
-        {{"give\r\nin"}, "they give in", 1},      // and their line breaks become one space
-        {{""}, "anything at all", 0},             // an empty entry is no phrase
+        {{"  give in\r\n"}, "they give in", 1}, // entries are trimmed
+        {{"give\r\nin"}, "they give in", 1},    // and their line breaks become one space
+        {{""}, "anything at all", 0},           // an empty entry is no phrase
         {{"   "}, "anything at all", 0},
         // Texts have had the typographic apostrophe folded before the count: an entry that
         // keeps one is never found.
@@ -91,11 +91,8 @@ TEST(Phrases, sharedUnknownWordsAreListedOnceAndSorted)
         StringList second;
         StringList expected;
     } cases[] = {
-        {{"ZORP", "BLIX", "QUAX"}, {"QUAX", "FOO", "ZORP"}, {"QUAX-QUAX", "ZORP-ZORP"}},
-        {{"ZORP"}, {"BLIX"}, {}},
-        {{}, {"BLIX"}, {}},
-        {{"ZORP", "ZORP"}, {"ZORP"}, {"ZORP-ZORP"}},
-        {{"zorp"}, {"ZORP"}, {}}, // exact comparison
+        {{"ZORP", "BLIX", "QUAX"}, {"QUAX", "FOO", "ZORP"}, {"QUAX-QUAX", "ZORP-ZORP"}}, {{"ZORP"}, {"BLIX"}, {}},
+        {{}, {"BLIX"}, {}}, {{"ZORP", "ZORP"}, {"ZORP"}, {"ZORP-ZORP"}}, {{"zorp"}, {"ZORP"}, {}}, // exact comparison
     };
     for (const auto& c : cases)
         EXPECT_EQ(findSharedUnknownWords(c.first, c.second), c.expected);

@@ -19,11 +19,11 @@ TEST(Spacing, wordLengthPenalisesTheGapBetweenAverageLengths)
         std::int32_t firstLetters, firstTokens, secondLetters, secondTokens;
         double expected;
     } cases[] = {
-        {420, 100, 420, 100, 0},  // the same text
-        {474, 100, 400, 100, 0},  // 0.74 apart
-        {42, 10, 50, 10, -15},    // 4.2 and 5.0
+        {420, 100, 420, 100, 0},   // the same text
+        {474, 100, 400, 100, 0},   // 0.74 apart
+        {42, 10, 50, 10, -15},     // 4.2 and 5.0
         {475, 100, 400, 100, -15}, // 0.75 apart
-        {40, 10, 50, 10, -20},    // exactly 1.0 apart
+        {40, 10, 50, 10, -20},     // exactly 1.0 apart
         {55, 10, 40, 10, -25},
         {59, 10, 40, 10, -30},
         {40, 10, 60, 10, -35},
@@ -44,8 +44,8 @@ TEST(Spacing, wordLengthPenalisesTheGapBetweenAverageLengths)
 
 // A text with the given commas, full-stop runs and question marks, of which `before` have a
 // space in front (spread over the kinds as the counts allow) and `after` a space behind.
-TextProfile marks(std::int32_t commas, std::int32_t periods, std::int32_t questions, std::int32_t before,
-    std::int32_t after)
+TextProfile marks(
+    std::int32_t commas, std::int32_t periods, std::int32_t questions, std::int32_t before, std::int32_t after)
 {
     TextProfile p;
     p.characters.commaCount = commas;

@@ -55,7 +55,8 @@ TEST(BuiltInTables, holdWhatPreparingTheBuiltInListsBuilds)
     expectSameEntries(builtIn.emoticonGroups.patterns, emoticons.groups().patterns, "emoticon groups");
     expectSameAutomaton(builtIn.emoticonGroups.automaton, &*emoticons.groups().matcher, "emoticon groups");
     expectSameEntries(builtIn.emoticonWordsAfterMarks.patterns, emoticons.wordsAfterMarks().patterns, "emoticon words");
-    expectSameAutomaton(builtIn.emoticonWordsAfterMarks.automaton, &*emoticons.wordsAfterMarks().matcher, "emoticon words");
+    expectSameAutomaton(
+        builtIn.emoticonWordsAfterMarks.automaton, &*emoticons.wordsAfterMarks().matcher, "emoticon words");
 
     const PhrasePatterns phrases(lists.phrases);
     expectSameEntries(builtIn.phrases.patterns, phrases.entries(), "phrases");
@@ -95,7 +96,8 @@ TEST(BuiltInTables, lookUpAsThePreparedValues)
     EXPECT_EQ(countPhrases(text, builtInPhrases), countPhrases(text, PhrasePatterns(lists.phrases)));
     std::string builtInText = text;
     const EmoticonPatterns builtInEmoticons(builtInTables().emoticonGroups, builtInTables().emoticonWordsAfterMarks);
-    EXPECT_EQ(countEmoticons(builtInText, 0, builtInEmoticons), countEmoticons(text, 0, lists.emoticons, lists.emoticonWords));
+    EXPECT_EQ(countEmoticons(builtInText, 0, builtInEmoticons),
+        countEmoticons(text, 0, lists.emoticons, lists.emoticonWords));
     EXPECT_EQ(builtInText, text);
 }
 

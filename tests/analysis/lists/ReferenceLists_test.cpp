@@ -19,25 +19,24 @@ struct PrepareCase {
     friend void PrintTo(const PrepareCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PrepareListTest : public testing::TestWithParam<PrepareCase> {};
+class PrepareListTest : public testing::TestWithParam<PrepareCase> { };
 
 TEST_P(PrepareListTest, trimsItemsAndDropsEmptyOnes)
 {
     EXPECT_EQ(prepareList(GetParam().stored), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrepareListTest, testing::Values(
-    PrepareCase{"trailingSpacesGo", {"biggrin ", "ale  ", ":-)"}, {"biggrin", "ale", ":-)"}},
-    PrepareCase{"controlCodesAtBothEndsGo", {"\t x\x01", "\x1F y \x7F"}, {"x", "y \x7F"}},
-    PrepareCase{"innerSpacesStay", {"  give  in  "}, {"give  in"}},
-    PrepareCase{"emptyItemsGo", {"", "a", "", "   ", "b", "\t"}, {"a", "b"}},
-    PrepareCase{"duplicatesAndOrderStay", {"b", "a", "b ", "a"}, {"b", "a", "b", "a"}},
-    PrepareCase{"allEmptyGivesNothing", {"", " ", "\t\r\n"}, {}},
-    PrepareCase{"nothingGivesNothing", {}, {}},
-    // The items are joined with line breaks and split again.
-    PrepareCase{"lineBreakInsideAnItemSplitsIt", {"a\r\nb", "c\nd", "e\rf"}, {"a", "b", "c", "d", "e", "f"}},
-    // Only codes 0-32 are trimmed: 0x92 and the no-break space 0xA0 are text.
-    PrepareCase{"highBytesStay", {"a bird\x92s eye view ", "\xA0x\xA0"}, {"a bird\x92s eye view", "\xA0x\xA0"}}),
+INSTANTIATE_TEST_SUITE_P(Cases, PrepareListTest,
+    testing::Values(PrepareCase{"trailingSpacesGo", {"biggrin ", "ale  ", ":-)"}, {"biggrin", "ale", ":-)"}},
+        PrepareCase{"controlCodesAtBothEndsGo", {"\t x\x01", "\x1F y \x7F"}, {"x", "y \x7F"}},
+        PrepareCase{"innerSpacesStay", {"  give  in  "}, {"give  in"}},
+        PrepareCase{"emptyItemsGo", {"", "a", "", "   ", "b", "\t"}, {"a", "b"}},
+        PrepareCase{"duplicatesAndOrderStay", {"b", "a", "b ", "a"}, {"b", "a", "b", "a"}},
+        PrepareCase{"allEmptyGivesNothing", {"", " ", "\t\r\n"}, {}}, PrepareCase{"nothingGivesNothing", {}, {}},
+        // The items are joined with line breaks and split again.
+        PrepareCase{"lineBreakInsideAnItemSplitsIt", {"a\r\nb", "c\nd", "e\rf"}, {"a", "b", "c", "d", "e", "f"}},
+        // Only codes 0-32 are trimmed: 0x92 and the no-break space 0xA0 are text.
+        PrepareCase{"highBytesStay", {"a bird\x92s eye view ", "\xA0x\xA0"}, {"a bird\x92s eye view", "\xA0x\xA0"}}),
     [](const testing::TestParamInfo<PrepareCase>& info) { return info.param.name; });
 
 // --- Built-in lists ----------------------------------------------------------------------------
@@ -62,7 +61,7 @@ struct ItemCase {
     friend void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.index; }
 };
 
-class BuiltInItemTest : public testing::TestWithParam<ItemCase> {};
+class BuiltInItemTest : public testing::TestWithParam<ItemCase> { };
 
 TEST_P(BuiltInItemTest, itemAtItsPlace)
 {
@@ -72,29 +71,21 @@ TEST_P(BuiltInItemTest, itemAtItsPlace)
     EXPECT_EQ(list[c.index], c.item);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, BuiltInItemTest, testing::Values(
-    ItemCase{&ReferenceLists::emoticons, 0, "%-)"},
-    ItemCase{&ReferenceLists::emoticons, 15, ":-#|"},
-    ItemCase{&ReferenceLists::emoticons, 19, ":'-("},
-    ItemCase{&ReferenceLists::emoticons, 39, ":-`"},
-    ItemCase{&ReferenceLists::emoticons, 43, ":-|"},
-    ItemCase{&ReferenceLists::emoticons, 82, "[image]"},
-    ItemCase{&ReferenceLists::emoticons, 83, "`:-)"},
-    ItemCase{&ReferenceLists::emoticons, 85, "|-i"},
-    ItemCase{&ReferenceLists::emoticons, 89, "}:^#})"},
-    ItemCase{&ReferenceLists::emoticons, 124, "Food:"},
-    ItemCase{&ReferenceLists::emoticons, 166, "zzz"},
-    ItemCase{&ReferenceLists::emoticonWords, 0, "ale"},
-    ItemCase{&ReferenceLists::emoticonWords, 11, "biggrin"},
-    ItemCase{&ReferenceLists::emoticonWords, 78, "Food:"},
-    ItemCase{&ReferenceLists::emoticonWords, 170, "ta"},
-    ItemCase{&ReferenceLists::emoticonWords, 196, "zzz"}));
+INSTANTIATE_TEST_SUITE_P(Items, BuiltInItemTest,
+    testing::Values(ItemCase{&ReferenceLists::emoticons, 0, "%-)"}, ItemCase{&ReferenceLists::emoticons, 15, ":-#|"},
+        ItemCase{&ReferenceLists::emoticons, 19, ":'-("}, ItemCase{&ReferenceLists::emoticons, 39, ":-`"},
+        ItemCase{&ReferenceLists::emoticons, 43, ":-|"}, ItemCase{&ReferenceLists::emoticons, 82, "[image]"},
+        ItemCase{&ReferenceLists::emoticons, 83, "`:-)"}, ItemCase{&ReferenceLists::emoticons, 85, "|-i"},
+        ItemCase{&ReferenceLists::emoticons, 89, "}:^#})"}, ItemCase{&ReferenceLists::emoticons, 124, "Food:"},
+        ItemCase{&ReferenceLists::emoticons, 166, "zzz"}, ItemCase{&ReferenceLists::emoticonWords, 0, "ale"},
+        ItemCase{&ReferenceLists::emoticonWords, 11, "biggrin"}, ItemCase{&ReferenceLists::emoticonWords, 78, "Food:"},
+        ItemCase{&ReferenceLists::emoticonWords, 170, "ta"}, ItemCase{&ReferenceLists::emoticonWords, 196, "zzz"}));
 
 TEST(BuiltInLists, emoticonWordsShareSixtySevenItemsWithTheEmoticons)
 {
     const std::set<std::string> emoticons(lists().emoticons.begin(), lists().emoticons.end());
     const auto shared = std::count_if(lists().emoticonWords.begin(), lists().emoticonWords.end(),
-                                      [&](const std::string& w) { return emoticons.count(w) > 0; });
+        [&](const std::string& w) { return emoticons.count(w) > 0; });
     EXPECT_EQ(shared, 67);
 }
 
@@ -113,8 +104,8 @@ TEST(BuiltInLists, everyNameIsFramedByHashes)
 bool hasName(const char* name)
 {
     const std::string framed = "#" + toUpperAscii(name) + "#";
-    return std::any_of(lists().names.begin(), lists().names.end(),
-                       [&](const std::string& n) { return toUpperAscii(n) == framed; });
+    return std::any_of(
+        lists().names.begin(), lists().names.end(), [&](const std::string& n) { return toUpperAscii(n) == framed; });
 }
 
 TEST(BuiltInLists, namesHoldCommonGivenNamesAndShortForms)
@@ -162,10 +153,9 @@ TEST(BuiltInLists, phrasesAreOrderedWithoutRegardToCase)
 
 TEST(BuiltInLists, phrasesHoldCommonStockPhrases)
 {
-    for (const char* phrase : {"give in", "for example", "get rid of", "first of all", "from time to time",
-                               "of course", "at the same time", "a.k.a.", "CEO"}) {
-        EXPECT_NE(std::find(lists().phrases.begin(), lists().phrases.end(), phrase), lists().phrases.end())
-            << phrase;
+    for (const char* phrase : {"give in", "for example", "get rid of", "first of all", "from time to time", "of course",
+             "at the same time", "a.k.a.", "CEO"}) {
+        EXPECT_NE(std::find(lists().phrases.begin(), lists().phrases.end(), phrase), lists().phrases.end()) << phrase;
     }
 }
 

@@ -39,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const CountCase& c)
     return out << c.fieldName << " of \"" << c.text << '"';
 }
 
-class CharacterCountTest : public testing::TestWithParam<CountCase> {};
+class CharacterCountTest : public testing::TestWithParam<CountCase> { };
 
 TEST_P(CharacterCountTest, counts)
 {
@@ -48,43 +48,34 @@ TEST_P(CharacterCountTest, counts)
 
 #define FIELD(name) [](const CharacterProfile& p) { return static_cast<std::int32_t>(p.name); }, #name
 
-INSTANTIATE_TEST_SUITE_P(Marks, CharacterCountTest, testing::Values(
-    // Marks next to a digit are not counted.
-    CountCase{"3.5 1,000 10:30 (1)", FIELD(periodCount), 0},
-    CountCase{"3.5 1,000 10:30 (1)", FIELD(commaCount), 0},
-    CountCase{"3.5 1,000 10:30 (1)", FIELD(colonCount), 0},
-    // A run of full stops counts once.
-    CountCase{"Wait...", FIELD(periodCount), 1},
-    CountCase{"Wait... and.", FIELD(periodCount), 2},
-    CountCase{"End..", FIELD(periodCount), 1},
-    // Spacing around question marks; a CR counts after a mark, not before it.
-    CountCase{"Yes ?", FIELD(spaceQuestionCount), 1},
-    CountCase{"Yes? No", FIELD(questionSpaceCount), 1},
-    CountCase{"Yes?", FIELD(questionSpaceCount), 0},
-    CountCase{"Yes?", FIELD(spaceQuestionCount), 0},
-    CountCase{"a,\rb", FIELD(commaSpaceCount), 1},
-    CountCase{"a\r,b", FIELD(spaceCommaCount), 0},
-    CountCase{"end.. next", FIELD(periodSpaceCount), 1},
-    CountCase{"a . b", FIELD(spacePeriodCount), 1},
-    CountCase{"Hi! 5!", FIELD(exclamationCount), 1},
-    CountCase{"a;b;", FIELD(semicolonCount), 2}));
+INSTANTIATE_TEST_SUITE_P(Marks, CharacterCountTest,
+    testing::Values(
+        // Marks next to a digit are not counted.
+        CountCase{"3.5 1,000 10:30 (1)", FIELD(periodCount), 0}, CountCase{"3.5 1,000 10:30 (1)", FIELD(commaCount), 0},
+        CountCase{"3.5 1,000 10:30 (1)", FIELD(colonCount), 0},
+        // A run of full stops counts once.
+        CountCase{"Wait...", FIELD(periodCount), 1}, CountCase{"Wait... and.", FIELD(periodCount), 2},
+        CountCase{"End..", FIELD(periodCount), 1},
+        // Spacing around question marks; a CR counts after a mark, not before it.
+        CountCase{"Yes ?", FIELD(spaceQuestionCount), 1}, CountCase{"Yes? No", FIELD(questionSpaceCount), 1},
+        CountCase{"Yes?", FIELD(questionSpaceCount), 0}, CountCase{"Yes?", FIELD(spaceQuestionCount), 0},
+        CountCase{"a,\rb", FIELD(commaSpaceCount), 1}, CountCase{"a\r,b", FIELD(spaceCommaCount), 0},
+        CountCase{"end.. next", FIELD(periodSpaceCount), 1}, CountCase{"a . b", FIELD(spacePeriodCount), 1},
+        CountCase{"Hi! 5!", FIELD(exclamationCount), 1}, CountCase{"a;b;", FIELD(semicolonCount), 2}));
 
-INSTANTIATE_TEST_SUITE_P(Words, CharacterCountTest, testing::Values(
-    // Word runs are runs of codes 65 and above, so a contraction makes two.
-    CountCase{"don't", FIELD(wordCount), 2},
-    CountCase{"don't", FIELD(wordTokenCount), 1},
-    CountCase{"don't", FIELD(otherSymbolCount), 0},
-    CountCase{"abc1def", FIELD(wordCount), 2},
-    CountCase{"[x]_y \xe9t\xe9", FIELD(wordCount), 2},
-    CountCase{"one two three four five", FIELD(wordCount), 5},
-    CountCase{"", FIELD(wordCount), 0},
-    // A token of apostrophes alone still counts as a token.
-    CountCase{"a '' b", FIELD(wordTokenCount), 3},
-    CountCase{"It's 2 o'clock", FIELD(letterCount), 9},
-    // Other symbols: everything but letters, digits, space, CR, LF and . , ? -
-    CountCase{"a-b, c. d? e\xf0", FIELD(otherSymbolCount), 1},
-    CountCase{"'quoted' rock'n'roll", FIELD(otherSymbolCount), 2},
-    CountCase{"en \x96 dash", FIELD(otherSymbolCount), 1}));
+INSTANTIATE_TEST_SUITE_P(Words, CharacterCountTest,
+    testing::Values(
+        // Word runs are runs of codes 65 and above, so a contraction makes two.
+        CountCase{"don't", FIELD(wordCount), 2}, CountCase{"don't", FIELD(wordTokenCount), 1},
+        CountCase{"don't", FIELD(otherSymbolCount), 0}, CountCase{"abc1def", FIELD(wordCount), 2},
+        CountCase{"[x]_y \xe9t\xe9", FIELD(wordCount), 2}, CountCase{"one two three four five", FIELD(wordCount), 5},
+        CountCase{"", FIELD(wordCount), 0},
+        // A token of apostrophes alone still counts as a token.
+        CountCase{"a '' b", FIELD(wordTokenCount), 3}, CountCase{"It's 2 o'clock", FIELD(letterCount), 9},
+        // Other symbols: everything but letters, digits, space, CR, LF and . , ? -
+        CountCase{"a-b, c. d? e\xf0", FIELD(otherSymbolCount), 1},
+        CountCase{"'quoted' rock'n'roll", FIELD(otherSymbolCount), 2},
+        CountCase{"en \x96 dash", FIELD(otherSymbolCount), 1}));
 
 TEST(CharacterProfile, findsLowercaseIOnlyBetweenSpacesOrEnds)
 {

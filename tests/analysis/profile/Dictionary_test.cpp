@@ -26,8 +26,8 @@ bool literalLookup(std::string_view text, std::string_view candidate)
 // candidates that no stretch yields.
 std::set<std::string> candidatesFor(std::string_view text)
 {
-    std::set<std::string> candidates{"", " ", "#", "##", "A", "a", "CAT", "cat", "DOG", "CAT DOG", "CATDOG",
-        "ZEBRA", "\r\n", "\0"s, "NUL", "\x92", "'"};
+    std::set<std::string> candidates{"", " ", "#", "##", "A", "a", "CAT", "cat", "DOG", "CAT DOG", "CATDOG", "ZEBRA",
+        "\r\n", "\0"s, "NUL", "\x92", "'"};
     for (std::size_t start = 0; start < text.size(); ++start) {
         for (std::size_t length = 0; length <= 12 && start + length <= text.size(); ++length) {
             const std::string_view piece = text.substr(start, length);
@@ -38,7 +38,7 @@ std::set<std::string> candidatesFor(std::string_view text)
     return candidates;
 }
 
-class DictionaryLookup : public testing::TestWithParam<std::string> {};
+class DictionaryLookup : public testing::TestWithParam<std::string> { };
 
 TEST_P(DictionaryLookup, agreesWithTheLiteralSearchForEveryCandidate)
 {
@@ -50,25 +50,19 @@ TEST_P(DictionaryLookup, agreesWithTheLiteralSearchForEveryCandidate)
 }
 
 INSTANTIATE_TEST_SUITE_P(AwkwardTexts, DictionaryLookup,
-    testing::Values(""s,
-        "#"s,
-        "##"s,
-        "###"s,
+    testing::Values(""s, "#"s, "##"s, "###"s,
         "#cat#\r\n#dog#\r\n"s,         // one word a line, lower case
-        "#CAT#DOG#BIRD#"s,            // neighbours sharing a '#'
+        "#CAT#DOG#BIRD#"s,             // neighbours sharing a '#'
         "#CAT#\r\n\r\n#DOG#\r\n\r\n"s, // blank lines
-        "#ice cream#hot dog#"s,       // entries with spaces
-        "#A##B#"s,                    // an empty entry between two words
-        "##CAT##"s,
-        "#Cat#cAt#CAT#"s,
-        "#CAT#\0#DOG#"s,              // nothing after the NUL counts
+        "#ice cream#hot dog#"s,        // entries with spaces
+        "#A##B#"s,                     // an empty entry between two words
+        "##CAT##"s, "#Cat#cAt#CAT#"s,
+        "#CAT#\0#DOG#"s, // nothing after the NUL counts
         "\0#CAT#"s,
-        "#CAT#DOG"s,                  // the last word has no closing '#'
-        "CAT#DOG#"s,                  // nor has the first an opening one
-        "#caf\xe9#na\xefve#"s,        // codes above 127 are not letters and keep their case
-        "#don't#it's#\x92#"s,
-        " #CAT# "s,
-        "#A#B#C#D#E#F#"s));
+        "#CAT#DOG"s,           // the last word has no closing '#'
+        "CAT#DOG#"s,           // nor has the first an opening one
+        "#caf\xe9#na\xefve#"s, // codes above 127 are not letters and keep their case
+        "#don't#it's#\x92#"s, " #CAT# "s, "#A#B#C#D#E#F#"s));
 
 TEST(Dictionary, readsAStreamUpToTheFirstNul)
 {

@@ -30,11 +30,11 @@ TEST(Emoticons, deletesSymbolGroupsUntilNoneIsLeft)
         {"Fine :-) really :-) yes :-)", 2, "Fine  really  yes ", 5},
         {"", 4, "", 4},
         {"no faces here", 0, "no faces here", 0},
-        {"::))", 0, "", 2},          // deleting the inner one joins the outer two
+        {"::))", 0, "", 2}, // deleting the inner one joins the outer two
         {":-:-))", 0, "", 2},
         {"a:)b:)c", 0, "abc", 2},
         {"book ok OK", 1, "book ok OK", 1}, // the item "ok" is left to the normaliser
-        {";-)", 0, ";", 1},           // ":-)" is not there, but "-)" is, inside ";-)"
+        {";-)", 0, ";", 1},                 // ":-)" is not there, but "-)" is, inside ";-)"
         {"zzzz", 0, "z", 1},
         {"see [image] here", 0, "see  here", 1},
         {"case :-) :-", 0, "case  :-", 1},
@@ -58,14 +58,14 @@ TEST(Emoticons, deletesEmoticonWordsAfterASentenceMarkButKeepsTheMark)
         {"Great.  coffee!", 0, "Great.!", 1},
         {"Great.coffee", 0, "Great.", 1},
         {"Wow! coffee? coffee", 0, "Wow!?", 2},
-        {"Nice. coffeehouse", 0, "Nice.house", 1},  // only the word itself goes
-        {"Hi.   coffee", 0, "Hi.   coffee", 0},     // three spaces are too many
-        {"Great. Coffee", 0, "Great. Coffee", 0},   // letter case counts
+        {"Nice. coffeehouse", 0, "Nice.house", 1}, // only the word itself goes
+        {"Hi.   coffee", 0, "Hi.   coffee", 0},    // three spaces are too many
+        {"Great. Coffee", 0, "Great. Coffee", 0},  // letter case counts
         {"I like coffee", 0, "I like coffee", 0},
         {"A. coffee. coffee", 0, "A..", 2},
-        {".coffeecoffee", 0, ".", 2},               // a deletion brings the next one to the mark
+        {".coffeecoffee", 0, ".", 2}, // a deletion brings the next one to the mark
         {"Ok. run, run", 0, "Ok., run", 1},
-        {"Yes. ok", 3, "Yes.", 4},                  // the emoticon words include "ok"
+        {"Yes. ok", 3, "Yes.", 4}, // the emoticon words include "ok"
         {"Done: coffee", 0, "Done: coffee", 0},
         {"", 0, "", 0},
     };
@@ -86,8 +86,8 @@ TEST(Emoticons, emptyItemsAreSkipped)
 }
 
 // The pass as it reads: find the first occurrence, delete it, search again from the start.
-std::int32_t countEmoticonsLiterally(std::string& text, std::int32_t okCount, const StringList& emoticons,
-    const StringList& emoticonWords)
+std::int32_t countEmoticonsLiterally(
+    std::string& text, std::int32_t okCount, const StringList& emoticons, const StringList& emoticonWords)
 {
     std::int32_t count = okCount;
     for (const std::string& emoticon : emoticons) {

@@ -11,13 +11,15 @@ namespace {
 
 using Occurrence = std::tuple<std::size_t, std::uint32_t, std::size_t>; // end, id, start
 
-std::vector<Occurrence> naiveOccurrences(const std::vector<std::string>& patterns, const PatternMatcher& matcher, std::string_view text)
+std::vector<Occurrence> naiveOccurrences(
+    const std::vector<std::string>& patterns, const PatternMatcher& matcher, std::string_view text)
 {
     std::vector<Occurrence> found;
     for (std::size_t index = 0; index < patterns.size(); ++index) {
         if (matcher.idOf()[index] != index)
             continue; // a copy of an earlier pattern
-        for (std::size_t start = text.find(patterns[index]); start != std::string_view::npos; start = text.find(patterns[index], start + 1))
+        for (std::size_t start = text.find(patterns[index]); start != std::string_view::npos;
+             start = text.find(patterns[index], start + 1))
             found.emplace_back(start + patterns[index].size(), static_cast<std::uint32_t>(index), start);
     }
     std::sort(found.begin(), found.end());
@@ -32,10 +34,12 @@ TEST(PatternMatcher, reportsEveryOccurrenceInOrderOfItsEnd)
     const PatternMatcher matcher(patterns);
     const auto check = [&](const std::string& text) {
         std::vector<Occurrence> reported;
-        matcher.scan(text, [&](std::uint32_t id, std::size_t start) { reported.emplace_back(start + patterns[id].size(), id, start); });
-        EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end(),
-            [](const Occurrence& x, const Occurrence& y) { return std::get<0>(x) < std::get<0>(y); }))
-            << text.size();
+        matcher.scan(text, [&](std::uint32_t id, std::size_t start) {
+            reported.emplace_back(start + patterns[id].size(), id, start);
+        });
+        EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end(), [](const Occurrence& x, const Occurrence& y) {
+            return std::get<0>(x) < std::get<0>(y);
+        })) << text.size();
         std::sort(reported.begin(), reported.end());
         EXPECT_EQ(reported, naiveOccurrences(patterns, matcher, text)) << text.size();
     };
@@ -77,7 +81,8 @@ TEST(PatternMatcher, largePatternSetsFindTheSameOccurrences)
     for (int i = 0; i < 3000; ++i)
         text += "abcdefgh "[random() % 9];
     std::vector<Occurrence> reported;
-    matcher.scan(text, [&](std::uint32_t id, std::size_t start) { reported.emplace_back(start + patterns[id].size(), id, start); });
+    matcher.scan(text,
+        [&](std::uint32_t id, std::size_t start) { reported.emplace_back(start + patterns[id].size(), id, start); });
     std::sort(reported.begin(), reported.end());
     EXPECT_EQ(reported, naiveOccurrences(patterns, matcher, text));
     EXPECT_EQ(matcher.idOf().back(), 5u);

@@ -12,8 +12,13 @@ TEST(EngineText, convertsUtf8AndLineBreaks)
         const char* expected;
     } cases[] = {
         {"plain\nlines\r\nkept", "plain\r\nlines\r\nkept"},
-        {"\xEF\xBB\xBF" "with a byte-order mark", "with a byte-order mark"},
-        {"don\xE2\x80\x99t \xE2\x80\x9Cquote\xE2\x80\x9D \xE2\x82\xAC" "5 caf\xC3\xA9", "don\x92t \x93quote\x94 \x80" "5 caf\xE9"},
+        {"\xEF\xBB\xBF"
+         "with a byte-order mark",
+            "with a byte-order mark"},
+        {"don\xE2\x80\x99t \xE2\x80\x9Cquote\xE2\x80\x9D \xE2\x82\xAC"
+         "5 caf\xC3\xA9",
+            "don\x92t \x93quote\x94 \x80"
+            "5 caf\xE9"},
         {"\xE4\xB8\xAD and \xF0\x9F\x98\x80", "? and ?"},
         // Not valid UTF-8: the bytes are already Windows-1252.
         {"caf\xE9 \x93x\x94", "caf\xE9 \x93x\x94"},

@@ -60,27 +60,17 @@ TEST_F(WordClassifierTest, takesCommonEndingsOffOneAfterTheOther)
         std::string_view token;
         bool recognised;
     } cases[] = {
-        {"play", true},
-        {"PLAY", true},
-        {"played", true},  // D, then E
-        {"goes", true},    // S, then E
-        {"studies", true}, // IES read as Y
-        {"dog's", true},   // S, then the apostrophe
-        {"cookies", true}, // the IES test leaves the candidate alone: S leaves COOKIE
-        {"used", true},
-        {"times", true},
-        {"playing", true},
-        {"meetings", true},  // S, then ING
-        {"played's", true},  // S, the apostrophe, D, then E
-        {"running", false}, // RUNN; the glued-word step leaves NING
-        {"runs", true},
-        {"dogs'", false},   // S is not at the end
-        {"plays's", false}, // one S only
-        {"gos", true},
-        {"studys", true},
-        {"xies", false},
-        {"ing", false},
-        {"king", false},    // K
+        {"play", true}, {"PLAY", true}, {"played", true}, // D, then E
+        {"goes", true},                                   // S, then E
+        {"studies", true},                                // IES read as Y
+        {"dog's", true},                                  // S, then the apostrophe
+        {"cookies", true},                                // the IES test leaves the candidate alone: S leaves COOKIE
+        {"used", true}, {"times", true}, {"playing", true}, {"meetings", true}, // S, then ING
+        {"played's", true},                                                     // S, the apostrophe, D, then E
+        {"running", false},                                                     // RUNN; the glued-word step leaves NING
+        {"runs", true}, {"dogs'", false},                                       // S is not at the end
+        {"plays's", false},                                                     // one S only
+        {"gos", true}, {"studys", true}, {"xies", false}, {"ing", false}, {"king", false}, // K
     };
     for (const auto& c : cases)
         EXPECT_EQ(isRecognised(c.token), c.recognised) << c.token;
@@ -125,7 +115,10 @@ TEST_F(WordClassifierTest, namesKeepTheirEndingsOffAsWell)
         std::string_view token;
         bool name;
     } cases[] = {
-        {"John", true}, {"JOHN", true}, {"john", true}, {"Johns", true},
+        {"John", true},
+        {"JOHN", true},
+        {"john", true},
+        {"Johns", true},
         {"Mary's", true}, // S, then the apostrophe
         {"Janes", true},  // S, then E
         {"Jane", true},

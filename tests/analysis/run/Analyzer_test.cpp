@@ -68,8 +68,7 @@ TEST(Analyzer, comparedProfilesGiveTheTwoTextOutcome)
         profiles.push_back(analyzer.profile(text, testDictionary()));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = 0; j < texts.size(); ++j) {
-            const ComparisonOutcome expected
-                = compareTexts(texts[i], texts[j], reference, testDictionary());
+            const ComparisonOutcome expected = compareTexts(texts[i], texts[j], reference, testDictionary());
             EXPECT_TRUE(analyzer.compare(profiles[i], profiles[j]) == expected) << i << " / " << j;
             EXPECT_TRUE(analyzer.compare(texts[i], texts[j], testDictionary()) == expected) << i << " / " << j;
         }
@@ -107,8 +106,8 @@ TEST(Analyzer, mapsEachTextsRefusalToItsPlaceInTheOrderOfTheChecks)
     };
     const Analyzer& analyzer = testAnalyzer();
     for (const auto& c : cases) {
-        const ComparisonOutcome outcome
-            = analyzer.compare(analyzer.profile(c.first, testDictionary()), analyzer.profile(c.second, testDictionary()));
+        const ComparisonOutcome outcome = analyzer.compare(
+            analyzer.profile(c.first, testDictionary()), analyzer.profile(c.second, testDictionary()));
         const auto* refusal = std::get_if<Refusal>(&outcome);
         EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, c.expected) << c.first << " / " << c.second;
     }
@@ -154,10 +153,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
 
-    void write(const std::string& text)
-    {
-        std::ofstream(path(), std::ios::binary | std::ios::trunc) << text;
-    }
+    void write(const std::string& text) { std::ofstream(path(), std::ios::binary | std::ios::trunc) << text; }
     std::filesystem::path path() const { return m_folder / "Dct.txt"; }
 
 private:

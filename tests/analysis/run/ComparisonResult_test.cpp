@@ -16,7 +16,8 @@ TEST(Explanation, listsTheTermsThatMovedTheResultLargestFirst)
     terms.ampersandPoints = 15;
     const std::vector<ExplanationLine> lines = explain(terms);
     ASSERT_EQ(lines.size(), 4u);
-    const std::string_view expected[] = {"contractionPoints", "sharedSymbolRunPoints", "phraseRatePoints", "ampersandPoints"};
+    const std::string_view expected[]
+        = {"contractionPoints", "sharedSymbolRunPoints", "phraseRatePoints", "ampersandPoints"};
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].term, expected[i]) << i;
     EXPECT_EQ(lines[0].points, -37.5);

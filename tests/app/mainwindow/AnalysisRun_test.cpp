@@ -1,13 +1,13 @@
 #include "analysis/run/Analyzer.h"
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/MainWindow.h"
-#include "desktop/documents/PaneText.h"
+#include "app/mainwindow/ResultDetails.h"
 #include "app/mainwindow/ResultGauge.h"
 #include "app/mainwindow/StatusPicture.h"
 #include "app/mainwindow/TextPane.h"
+#include "desktop/documents/PaneText.h"
 #include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/MessageBox.h"
-#include "app/mainwindow/ResultDetails.h"
 #include "files/NumberText.h"
 #include "tests/support/Child.h"
 #include "tests/support/GuiTestFolder.h"
@@ -35,17 +35,14 @@ struct Fixture {
     Fixture()
     {
         window = std::make_unique<MainWindow>(folder.settings(), folder.folder(), folder.analyzer());
-        QObject::connect(window.get(), &MainWindow::comparisonFinished, [this](int percent) { percents.append(percent); });
+        QObject::connect(
+            window.get(), &MainWindow::comparisonFinished, [this](int percent) { percents.append(percent); });
         QObject::connect(child<StatusPicture>("statusPicture"), &StatusPicture::frameShown,
             [this](int frame) { frames.append(frame); });
         window->show();
     }
 
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return test::child<T>(*window, name);
-    }
+    template <typename T> T* child(const char* name) const { return test::child<T>(*window, name); }
 
     void setTexts(const QString& upper, const QString& lower)
     {
@@ -65,7 +62,8 @@ int enginePercent(const Fixture& fixture)
 {
     const std::string first = paneEngineText(*fixture.window->pane(Pane::Upper).document());
     const std::string second = paneEngineText(*fixture.window->pane(Pane::Lower).document());
-    const Dictionary dictionary = Dictionary::fromFile(fixture.folder.folder().fileSystemPath(QStringLiteral("Dct.txt")));
+    const Dictionary dictionary
+        = Dictionary::fromFile(fixture.folder.folder().fileSystemPath(QStringLiteral("Dct.txt")));
     const ComparisonOutcome outcome = Analyzer().compare(first, second, dictionary);
     if (const auto* refusal = std::get_if<Refusal>(&outcome))
         qFatal("the engine refused the texts: %s", std::string(refusal->message()).c_str());
@@ -98,13 +96,17 @@ void AnalysisRunTest::refusals_data()
 
     const QString english = test::englishText1();
     const QString notEnglish = QStringLiteral("Zxqv brrtk plonq vvhrz qqmt xyzzq kwrrp tzztl frumbq glorpt.");
-    QTest::newRow("two empty panes") << "" << "" << "The first text is too small to be analyzed.";
-    QTest::newRow("five words") << "One two three four five." << english << "The first text is too small to be analyzed.";
-    QTest::newRow("empty second pane") << english << "" << "The second text is too small to be analyzed.";
-    QTest::newRow("first text not English") << notEnglish << english
-                                            << "Too few English words for analysis in the first text.";
-    QTest::newRow("second text not English") << english << notEnglish
-                                             << "Too few English words for analysis in the second text.";
+    QTest::newRow("two empty panes") << ""
+                                     << ""
+                                     << "The first text is too small to be analyzed.";
+    QTest::newRow("five words") << "One two three four five." << english
+                                << "The first text is too small to be analyzed.";
+    QTest::newRow("empty second pane") << english << ""
+                                       << "The second text is too small to be analyzed.";
+    QTest::newRow("first text not English")
+        << notEnglish << english << "Too few English words for analysis in the first text.";
+    QTest::newRow("second text not English")
+        << english << notEnglish << "Too few English words for analysis in the second text.";
 }
 
 void AnalysisRunTest::refusals()
@@ -139,8 +141,8 @@ void AnalysisRunTest::completedRunShowsTheEnginePercent()
 {
     Fixture fixture;
     // Typographic quotes and line breaks go through the same conversion as in quendry-cli.
-    fixture.setTexts(test::englishText1() + QStringLiteral(" \u201cReally?\u201d I\u2019d say so."),
-        test::englishText2());
+    fixture.setTexts(
+        test::englishText1() + QStringLiteral(" \u201cReally?\u201d I\u2019d say so."), test::englishText2());
     const int expected = enginePercent(fixture);
     fixture.analyze();
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.running(), runTimeoutMs);
@@ -168,7 +170,8 @@ void AnalysisRunTest::resultShowsTheEstimateAndTheReasonsUntilAPaneChanges()
     QVERIFY(details->isVisible());
     const QString shown = details->toPlainText();
     // The test letters are short: the estimate says so rather than guess.
-    QVERIFY2(shown.startsWith(QStringLiteral("Same-writer estimate: cannot tell, the shorter text has ")), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("Same-writer estimate: cannot tell, the shorter text has ")),
+        qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("Reasons for the percentage, with their points:")), qPrintable(shown));
     const std::vector<ExplanationLine> reasons = explain(fixture.window->analysisRun().lastComparison()->terms);
     QVERIFY(!reasons.empty());

@@ -3,8 +3,8 @@
 #include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/DesktopOpener.h"
 #include "desktop/shell/MessageBox.h"
-#include "tests/support/GuiTestFolder.h"
 #include "tests/support/Child.h"
+#include "tests/support/GuiTestFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,8 +14,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextCursor>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
 #include <QtTest>
@@ -28,7 +28,6 @@ Q_DECLARE_METATYPE(quendry::Pane)
 Q_DECLARE_METATYPE(quendry::MessageBox::Button)
 
 namespace {
-
 
 QWidget* strip(QWidget& window, const char* name)
 {
@@ -149,7 +148,8 @@ void MainWindowTest::storedSizes_data()
 
     // No window opens larger than the screen's available area.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    QTest::newRow("below the minimum") << "300" << "300" << QSize(400, 420) << "300";
+    QTest::newRow("below the minimum") << "300"
+                                       << "300" << QSize(400, 420) << "300";
     QTest::newRow("empty counts as missing") << ""
                                              << "" << QSize(800, 540).boundedTo(screen) << "800";
     QTest::newRow("stored size") << "600"
@@ -441,10 +441,14 @@ void MainWindowTest::storedColors_data()
     QTest::addColumn<QColor>("lower");
 
     const QColor windowText = QApplication::palette().color(QPalette::Text);
-    QTest::newRow("name in capitals") << "1" << "CLRED" << QColor(255, 0, 0) << QColor(0, 128, 0);
-    QTest::newRow("hexadecimal") << "1" << "$00563412" << QColor(18, 52, 86) << QColor(0, 128, 0);
-    QTest::newRow("unreadable colour leaves the pane alone") << "1" << "purple-ish" << windowText << QColor(0, 128, 0);
-    QTest::newRow("colours switched off") << "0" << "clRed" << windowText << windowText;
+    QTest::newRow("name in capitals") << "1"
+                                      << "CLRED" << QColor(255, 0, 0) << QColor(0, 128, 0);
+    QTest::newRow("hexadecimal") << "1"
+                                 << "$00563412" << QColor(18, 52, 86) << QColor(0, 128, 0);
+    QTest::newRow("unreadable colour leaves the pane alone") << "1"
+                                                             << "purple-ish" << windowText << QColor(0, 128, 0);
+    QTest::newRow("colours switched off") << "0"
+                                          << "clRed" << windowText << windowText;
 }
 
 void MainWindowTest::storedColors()

@@ -114,7 +114,8 @@ void StoredPaneTest::plainTextIsReadFaithfully_data()
     const QString text = QStringLiteral("na\u00efve caf\u00e9 \u201cquoted\u201d \u0416\u0443\u043a\n\u20ac end");
     QTest::newRow("UTF-8") << text.toUtf8() << text;
     QTest::newRow("UTF-8 with a mark and CR LF")
-        << QByteArray("\xef\xbb\xbf") + QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8() << text;
+        << QByteArray("\xef\xbb\xbf") + QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8()
+        << text;
     QByteArray utf16("\xff\xfe");
     for (const QChar c : text)
         utf16 += QByteArray(1, char(c.unicode() & 0xFF)) + QByteArray(1, char(c.unicode() >> 8));
@@ -131,7 +132,8 @@ void StoredPaneTest::plainTextIsReadFaithfully()
     folder.writeFile(top, bytes);
     {
         MainWindow window(folder.settings(), folder.folder(), folder.analyzer());
-        QCOMPARE(paneText(window, Pane::Upper), QString(expected).replace(QLatin1Char('\n'), QChar::ParagraphSeparator));
+        QCOMPARE(
+            paneText(window, Pane::Upper), QString(expected).replace(QLatin1Char('\n'), QChar::ParagraphSeparator));
         QVERIFY(MessageBox::shown().isEmpty());
         QVERIFY(window.close());
     }
@@ -149,8 +151,8 @@ void StoredPaneTest::fileReadInPartIsKeptBeforeItIsReplaced_data()
     QTest::newRow("100,000 nested groups")
         << "{\\rtf1 before " + repeated("{", 100000) + "deep text" + repeated("}", 100000) + " after}"
         << QStringLiteral("before deep text after") << QStringLiteral("nested");
-    QTest::newRow("cut short") << QByteArray("{\\rtf1 the first half{\\b and more") << QStringLiteral("the first halfand more")
-                               << QStringLiteral("cut short");
+    QTest::newRow("cut short") << QByteArray("{\\rtf1 the first half{\\b and more")
+                               << QStringLiteral("the first halfand more") << QStringLiteral("cut short");
 }
 
 void StoredPaneTest::fileReadInPartIsKeptBeforeItIsReplaced()
@@ -191,7 +193,9 @@ void StoredPaneTest::fileReadInPartIsKeptBeforeItIsReplaced()
 void StoredPaneTest::fileNotReadIsLeftAloneUntilThePaneIsWritten()
 {
     GuiTestFolder folder;
-    const QByteArray binary("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16);
+    const QByteArray binary("\x7f"
+                            "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+        16);
     folder.writeFile(top, binary);
     {
         MainWindow window(folder.settings(), folder.folder(), folder.analyzer());
@@ -324,14 +328,15 @@ void StoredPaneTest::whatTheUserSeesSurvivesARestart()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* data = new QMimeData;
-        const QString plain = QStringLiteral("Typed at the pane's size, line one\nline two\twith a tab\n\nafter an empty line");
+        const QString plain
+            = QStringLiteral("Typed at the pane's size, line one\nline two\twith a tab\n\nafter an empty line");
         data->setText(plain);
         if (rich) {
-            data->setHtml(QStringLiteral(
-                "<p>Normal <b>bold</b> <span style=\"color:#c00000\">red</span> "
-                "<span style=\"background-color:#ffff00\">marked</span><br>after a line break</p>"
-                "<p><span style=\"font-family:'Courier New'; font-size:15pt\">fifteen points</span> "
-                "<span style=\"font-size:14px\">fourteen pixels</span></p>"));
+            data->setHtml(
+                QStringLiteral("<p>Normal <b>bold</b> <span style=\"color:#c00000\">red</span> "
+                               "<span style=\"background-color:#ffff00\">marked</span><br>after a line break</p>"
+                               "<p><span style=\"font-family:'Courier New'; font-size:15pt\">fifteen points</span> "
+                               "<span style=\"font-size:14px\">fourteen pixels</span></p>"));
         }
         QApplication::clipboard()->setMimeData(data);
         TextPane& pane = window.pane(Pane::Upper);

@@ -1,22 +1,22 @@
-#include "desktop/panes/OverlongWordWrap.h"
 #include "app/mainwindow/TextPane.h"
+#include "desktop/panes/OverlongWordWrap.h"
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "tests/support/GuiTestFolder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
-#include <QMimeData>
-#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
 #include <QTextEdit>
+#include <QUrl>
 #include <QtTest>
 
 using namespace quendry;
@@ -360,7 +360,9 @@ void TextPaneTest::saveAsWritesByExtension()
     QVERIFY(MessageBox::shown().isEmpty());
     const QByteArray bytes = fileBytes(path);
     if (!rich) {
-        QCOMPARE(bytes, QByteArray("na\xc3\xafve\xc2\xa0" "caf\xc3\xa9 \xd0\x96\nsecond"));
+        QCOMPARE(bytes,
+            QByteArray("na\xc3\xafve\xc2\xa0"
+                       "caf\xc3\xa9 \xd0\x96\nsecond"));
         return;
     }
     QVERIFY(bytes.startsWith("{\\rtf1"));

@@ -1,11 +1,11 @@
 #include "app/mainwindow/TextPane.h"
-#include "desktop/settings/ColorValue.h"
 #include "app/settings/SettingsDialog.h"
+#include "desktop/settings/ColorValue.h"
 #include "desktop/settings/SettingsStore.h"
 #include "desktop/shell/MessageBox.h"
-#include "tests/support/GuiTestFolder.h"
 #include "tests/support/Child.h"
 #include "tests/support/FocusWalk.h"
+#include "tests/support/GuiTestFolder.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -37,12 +37,8 @@ struct Fixture {
         lower.setTextColor(ColorValue::fromRgb(0, 128, 0));
     }
 
-    std::unique_ptr<SettingsDialog> open()
-    {
-        return std::make_unique<SettingsDialog>(folder.settings(), upper, lower);
-    }
+    std::unique_ptr<SettingsDialog> open() { return std::make_unique<SettingsDialog>(folder.settings(), upper, lower); }
 };
-
 
 } // namespace
 
@@ -71,9 +67,12 @@ void SettingsDialogTest::openingShowsTheStoredValues_data()
     QTest::addColumn<bool>("historyTicked");
     QTest::addColumn<bool>("fontColorTicked");
 
-    QTest::newRow("both on") << "1" << "1" << true << true;
-    QTest::newRow("both off") << "0" << "0" << false << false;
-    QTest::newRow("anything but 1 is off") << "yes" << "true" << false << false;
+    QTest::newRow("both on") << "1"
+                             << "1" << true << true;
+    QTest::newRow("both off") << "0"
+                              << "0" << false << false;
+    QTest::newRow("anything but 1 is off") << "yes"
+                                           << "true" << false << false;
 }
 
 void SettingsDialogTest::openingShowsTheStoredValues()

@@ -76,19 +76,14 @@ std::string resolvedProperties(const QTextCharFormat& format, const QFont& defau
 std::string alignmentMark(Qt::Alignment alignment)
 {
     switch (alignment & Qt::AlignHorizontal_Mask) {
-    case Qt::AlignHCenter:
-        return "<centre>";
-    case Qt::AlignRight:
-        return "<right>";
-    case Qt::AlignJustify:
-        return "<justify>";
-    default:
-        return "";
+    case Qt::AlignHCenter: return "<centre>";
+    case Qt::AlignRight: return "<right>";
+    case Qt::AlignJustify: return "<justify>";
+    default: return "";
     }
 }
 
-template <typename Properties>
-std::string describeWith(const QTextDocument& document, Properties properties)
+template <typename Properties> std::string describeWith(const QTextDocument& document, Properties properties)
 {
     std::string description;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -131,7 +126,8 @@ std::string describe(const QTextDocument& document)
 std::string describeResolved(const QTextDocument& document)
 {
     const QFont defaultFont = document.defaultFont();
-    return describeWith(document, [&](const QTextCharFormat& format) { return resolvedProperties(format, defaultFont); });
+    return describeWith(
+        document, [&](const QTextCharFormat& format) { return resolvedProperties(format, defaultFont); });
 }
 
 } // namespace quendry::test

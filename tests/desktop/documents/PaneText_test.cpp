@@ -24,10 +24,14 @@ void PaneTextTest::engineText_data()
     QTest::newRow("paragraphs end in CR LF") << "one\ntwo\n\nthree" << QByteArray("one\r\ntwo\r\n\r\nthree");
     QTest::newRow("trailing empty paragraph") << "end\n" << QByteArray("end\r\n");
     QTest::newRow("Windows-1252 characters") << QStringLiteral("caf\u00e9 \u20ac5 \u201cquoted\u201d \u2019")
-                                             << QByteArray("caf\xe9 \x80" "5 \x93quoted\x94 \x92");
-    QTest::newRow("no-break space stays") << QStringLiteral("a\u00a0b") << QByteArray("a\xa0" "b");
-    QTest::newRow("characters beyond the code page become ?")
-        << QStringLiteral("\u0142\u00f3d\u017a \U0001F600!") << QByteArray("?\xf3" "d? ?!");
+                                             << QByteArray("caf\xe9 \x80"
+                                                           "5 \x93quoted\x94 \x92");
+    QTest::newRow("no-break space stays") << QStringLiteral("a\u00a0b")
+                                          << QByteArray("a\xa0"
+                                                        "b");
+    QTest::newRow("characters beyond the code page become ?") << QStringLiteral("\u0142\u00f3d\u017a \U0001F600!")
+                                                              << QByteArray("?\xf3"
+                                                                            "d? ?!");
     QTest::newRow("tab stays") << "a\tb" << QByteArray("a\tb");
 }
 

@@ -1,8 +1,8 @@
 #include "desktop/documents/RtfReader.h"
 #include "desktop/documents/RtfWriter.h"
 
-#include "analysis/profile/Windows1252.h"
 #include "DocumentDescription.h"
+#include "analysis/profile/Windows1252.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -77,9 +77,9 @@ std::vector<Paragraph> longDocument()
 {
     std::vector<Paragraph> paragraphs;
     for (int i = 0; i < 200; ++i) {
-        paragraphs.push_back({{{QStringLiteral("Paragraph %1 ").arg(i)},
-                               {QStringLiteral("bold"), {}, 0, {}, i % 2 == 0},
-                               {QStringLiteral(" and "), QStringLiteral("Arial"), 9.5 + i % 3}}});
+        paragraphs.push_back(
+            {{{QStringLiteral("Paragraph %1 ").arg(i)}, {QStringLiteral("bold"), {}, 0, {}, i % 2 == 0},
+                {QStringLiteral(" and "), QStringLiteral("Arial"), 9.5 + i % 3}}});
     }
     return paragraphs;
 }
@@ -98,28 +98,25 @@ TEST(RtfWriter, roundTripsTextAndFormatting)
         {"paragraphs, empty ones included", {{{{"first"}}}, {}, {{{"third"}}}, {}}},
         {"line breaks and tabs", {{{{QStringLiteral("a\u2028b\tc\u2028")}}}}},
         {"every Windows-1252 character", {{{{everyWindows1252Character()}}}}},
-        {"characters beyond Windows-1252", {{{{QStringLiteral("\u03A9 \u0436 \u4E2D\u6587 \U0001F600 \u2011 \uFFFD")}}}}},
+        {"characters beyond Windows-1252",
+            {{{{QStringLiteral("\u03A9 \u0436 \u4E2D\u6587 \U0001F600 \u2011 \uFFFD")}}}}},
         {"a lone surrogate", {{{{QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b")}}}}},
         {"rich text's own characters", {{{{"{braces} \\back\\slash\\ ;semi; \\par"}}}}},
         {"text right after a control word",
-         {{{{"a", {}, 0, {}, true}, {"123"}, {" x", {}, 0, {}, false, true}, {"-y", {}, 0, {}, false, false, true}}}}},
+            {{{{"a", {}, 0, {}, true}, {"123"}, {" x", {}, 0, {}, false, true},
+                {"-y", {}, 0, {}, false, false, true}}}}},
         {"fonts and sizes",
-         {{{{"a", "Arial", 10}, {"b", "Times New Roman", 7.5}, {"c", "Courier New", 72}, {"d"}, {"e", "Arial", 400}}}}},
+            {{{{"a", "Arial", 10}, {"b", "Times New Roman", 7.5}, {"c", "Courier New", 72}, {"d"},
+                {"e", "Arial", 400}}}}},
         {"font names that need escapes", {{{{"a", "Odd;Name{x}\\"}, {"b", QStringLiteral("M\u00e9nlo \u03A9")}}}}},
         {"colours", {{{{"r", {}, 0, red}, {"b", {}, 0, blue}, {"r", {}, 0, red}, {"k", {}, 0, black}, {"auto"}}}}},
         {"bold, italic, underline and strike-out",
-         {{{{"b", {}, 0, {}, true},
-            {"i", {}, 0, {}, false, true},
-            {"u", {}, 0, {}, false, false, true},
-            {"s", {}, 0, {}, false, false, false, true},
-            {"all", "Arial", 14, blue, true, true, true, true},
-            {"none"}}}}},
+            {{{{"b", {}, 0, {}, true}, {"i", {}, 0, {}, false, true}, {"u", {}, 0, {}, false, false, true},
+                {"s", {}, 0, {}, false, false, false, true}, {"all", "Arial", 14, blue, true, true, true, true},
+                {"none"}}}}},
         {"alignment",
-         {{{{"centre"}}, Qt::AlignHCenter},
-          {{{"right"}}, Qt::AlignRight},
-          {{{"justify"}}, Qt::AlignJustify},
-          {{{"left"}}, Qt::AlignLeft},
-          {{}, Qt::AlignHCenter}}},
+            {{{{"centre"}}, Qt::AlignHCenter}, {{{"right"}}, Qt::AlignRight}, {{{"justify"}}, Qt::AlignJustify},
+                {{{"left"}}, Qt::AlignLeft}, {{}, Qt::AlignHCenter}}},
         {"formatting carried across paragraphs", {{{{"one", {}, 0, {}, true}}}, {{{"two", {}, 0, {}, true}}}}},
         {"a long document", longDocument()},
     };
@@ -128,25 +125,28 @@ TEST(RtfWriter, roundTripsTextAndFormatting)
         build(original, c.paragraphs);
         const QByteArray rtf = RtfWriter().write(original);
         EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252")) << c.description;
-        EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        EXPECT_TRUE(
+            std::all_of(rtf.begin(), rtf.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
             << c.description << ": only ASCII bytes";
 
         QTextDocument reread;
         reread.setDefaultFont(original.defaultFont());
         RtfReader().read(rtf, reread);
         EXPECT_EQ(test::paragraphText(reread), test::paragraphText(original)) << c.description;
-        EXPECT_EQ(test::describeResolved(reread), test::describeResolved(original)) << c.description << '\n' << rtf.toStdString();
-        EXPECT_EQ(RtfWriter().write(reread).toStdString(), rtf.toStdString()) << c.description << ": writing again gives the same bytes";
+        EXPECT_EQ(test::describeResolved(reread), test::describeResolved(original)) << c.description << '\n'
+                                                                                    << rtf.toStdString();
+        EXPECT_EQ(RtfWriter().write(reread).toStdString(), rtf.toStdString())
+            << c.description << ": writing again gives the same bytes";
     }
 }
 
 TEST(RtfWriter, roundTripsDocumentsMadeFromHtml)
 {
     QTextDocument original;
-    original.setHtml(QStringLiteral(
-        "<p>Plain <b>bold</b> <i>italic</i> <u>under</u> <s>struck</s> "
-        "<span style=\"color:#c00000; font-family:'Courier New'; font-size:15pt\">styled</span></p>"
-        "<p align=\"center\">centred<br>second line</p><p></p><p>&lt;{\\}&gt; &euro; &#x3a9;</p>"));
+    original.setHtml(
+        QStringLiteral("<p>Plain <b>bold</b> <i>italic</i> <u>under</u> <s>struck</s> "
+                       "<span style=\"color:#c00000; font-family:'Courier New'; font-size:15pt\">styled</span></p>"
+                       "<p align=\"center\">centred<br>second line</p><p></p><p>&lt;{\\}&gt; &euro; &#x3a9;</p>"));
     QTextDocument reread;
     RtfReader().read(RtfWriter().write(original), reread);
     EXPECT_EQ(test::paragraphText(reread), test::paragraphText(original));
@@ -225,14 +225,16 @@ TEST(RtfWriter, roundTripsBackgroundColours)
     QTextDocument reread;
     RtfReader().read(RtfWriter().write(original), reread);
     EXPECT_EQ(test::describeResolved(reread), test::describeResolved(original));
-    EXPECT_NE(test::describeResolved(reread).find("bg#ffff00]marked"), std::string::npos) << test::describeResolved(reread);
+    EXPECT_NE(test::describeResolved(reread).find("bg#ffff00]marked"), std::string::npos)
+        << test::describeResolved(reread);
 }
 
 TEST(RtfWriter, writesTablesOfTheFontsAndColoursUsed)
 {
     QTextDocument document;
-    build(document, {{{{"a", "Arial", 0, QColor(255, 0, 0)}, {"b", "Arial", 0, QColor(0, 128, 255)}, {"c"}}},
-                     {{{"d", "Courier New", 0, QColor(255, 0, 0)}}}});
+    build(document,
+        {{{{"a", "Arial", 0, QColor(255, 0, 0)}, {"b", "Arial", 0, QColor(0, 128, 255)}, {"c"}}},
+            {{{"d", "Courier New", 0, QColor(255, 0, 0)}}}});
     const QByteArray rtf = RtfWriter().write(document);
     EXPECT_TRUE(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Liberation Serif;}{\\f1\\fnil\\fcharset0 Arial;}"
                              "{\\f2\\fnil\\fcharset0 Courier New;}}"))

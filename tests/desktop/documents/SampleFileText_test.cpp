@@ -24,28 +24,33 @@ void SampleFileTextTest::sameTextAsAPane_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("empty file") << QByteArray() << QByteArray();
-    QTest::newRow("plain text, every kind of line end") << QByteArray("a\r\nb\nc\rd\r\n") << QByteArray("a\r\nb\r\nc\r\nd\r\n");
+    QTest::newRow("plain text, every kind of line end")
+        << QByteArray("a\r\nb\nc\rd\r\n") << QByteArray("a\r\nb\r\nc\r\nd\r\n");
     QTest::newRow("plain text in Windows-1252") << QByteArray("caf\xe9 \x93q\x94") << QByteArray("caf\xe9 \x93q\x94");
-    QTest::newRow("plain text in UTF-8") << QByteArray("\xEF\xBB\xBF" "caf\xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d \xc5\x82")
+    QTest::newRow("plain text in UTF-8") << QByteArray("\xEF\xBB\xBF"
+                                                       "caf\xc3\xa9 \xe2\x80\x9cq\xe2\x80\x9d \xc5\x82")
                                          << QByteArray("caf\xe9 \x93q\x94 ?");
-    QTest::newRow("plain text in UTF-16, little end first") << QByteArray("\xFF\xFEh\0\xe9\0\r\0\n\0!\0", 12)
-                                                             << QByteArray("h\xe9\r\n!");
+    QTest::newRow("plain text in UTF-16, little end first")
+        << QByteArray("\xFF\xFEh\0\xe9\0\r\0\n\0!\0", 12) << QByteArray("h\xe9\r\n!");
     QTest::newRow("plain text in UTF-16, big end first") << QByteArray("\xFE\xFF\0h\0\xe9", 6) << QByteArray("h\xe9");
-    QTest::newRow("a lone surrogate in UTF-16") << QByteArray("\xFF\xFE" "a\xD8") << QByteArray("?");
+    QTest::newRow("a lone surrogate in UTF-16") << QByteArray("\xFF\xFE"
+                                                              "a\xD8")
+                                                << QByteArray("?");
     QTest::newRow("paragraphs, line breaks and tabs")
-        << QByteArray("{\\rtf1\\ansi one\\par two\\line three\\tab four\\par}") << QByteArray("one\r\ntwo\r\nthree\tfour\r\n");
+        << QByteArray("{\\rtf1\\ansi one\\par two\\line three\\tab four\\par}")
+        << QByteArray("one\r\ntwo\r\nthree\tfour\r\n");
     QTest::newRow("escapes and named characters")
         << QByteArray("{\\rtf1 caf\\'e9 \\ldblquote q\\rdblquote  a\\~b \\emdash  \\{x\\}}")
-        << QByteArray("caf\xe9 \x93q\x94 a\xa0" "b \x97 {x}");
+        << QByteArray("caf\xe9 \x93q\x94 a\xa0"
+                      "b \x97 {x}");
     QTest::newRow("characters beyond the code page")
         << QByteArray("{\\rtf1 \\u322?\\u-10179?\\u-8704? \\u-10179?x}") << QByteArray("?? ?x");
     QTest::newRow("a paragraph separator inside the text") << QByteArray("{\\rtf1 a\\u8233?b}") << QByteArray("a\r\nb");
     QTest::newRow("byte-order mark at the start") << QByteArray("{\\rtf1 \\u65279?text}") << QByteArray("text");
     QTest::newRow("byte-order mark later") << QByteArray("{\\rtf1 a\\u65279?b}") << QByteArray("a?b");
-    QTest::newRow("skipped destinations")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}{\\*\\x hidden}{\\info{\\title t}}\\cf1 "
-                      "{\\b seen}\\par}")
-        << QByteArray("seen\r\n");
+    QTest::newRow("skipped destinations") << QByteArray(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}{\\*\\x hidden}{\\info{\\title t}}\\cf1 "
+        "{\\b seen}\\par}") << QByteArray("seen\r\n");
     QTest::newRow("document left open") << QByteArray("{\\rtf1 a\\par {\\i b") << QByteArray("a\r\nb");
     QTest::newRow("control characters dropped") << QByteArray("{\\rtf1 a\\'07b\\'0dc}") << QByteArray("abc");
     QTest::newRow("text nested too deep is kept")
@@ -61,7 +66,8 @@ void SampleFileTextTest::sameTextAsAPane()
     QVERIFY(!TextFileReader::readBytes(file, QStringLiteral("sample"), pane).error);
     const std::string window = paneEngineText(pane);
     std::string problem;
-    const auto tool = sampleEngineText(std::string_view(file.constData(), static_cast<std::size_t>(file.size())), problem);
+    const auto tool
+        = sampleEngineText(std::string_view(file.constData(), static_cast<std::size_t>(file.size())), problem);
     QVERIFY2(tool.has_value(), problem.c_str());
     QCOMPARE(QByteArray::fromStdString(*tool), QByteArray::fromStdString(window));
     QCOMPARE(QByteArray::fromStdString(*tool), expected);
@@ -76,7 +82,8 @@ void SampleFileTextTest::refusedAsThePaneRefusesIt()
     };
     for (const QByteArray& file : cases) {
         QTextDocument pane;
-        QVERIFY(TextFileReader::readBytes(file, QStringLiteral("sample"), pane).error || file.size() > static_cast<qsizetype>(maxPaneFileBytes));
+        QVERIFY(TextFileReader::readBytes(file, QStringLiteral("sample"), pane).error
+            || file.size() > static_cast<qsizetype>(maxPaneFileBytes));
         std::string problem;
         QVERIFY(!sampleEngineText(std::string_view(file.constData(), static_cast<std::size_t>(file.size())), problem));
         QVERIFY(!problem.empty());

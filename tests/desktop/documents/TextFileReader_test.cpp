@@ -33,12 +33,15 @@ TEST(PlainTextDecoder, triesUtf8ThenUtf16ThenWindows1252)
         {"UTF-8 with a byte order mark", "\xef\xbb\xbf\xd0\x96", Encoding::Utf8, QStringLiteral("Ж")},
         {"UTF-16, little-endian", std::string("\xff\xfe\x16\x04\x0a\x00", 6), Encoding::Utf16, QStringLiteral("Ж\n")},
         {"UTF-16, big-endian", std::string("\xfe\xff\x04\x16\x00\x41", 6), Encoding::Utf16, QStringLiteral("ЖA")},
-        {"a UTF-16 mark with an odd byte count is Windows-1252", std::string("\xff\xfe\x41", 3),
-            Encoding::Windows1252, QStringLiteral("ÿþA")},
+        {"a UTF-16 mark with an odd byte count is Windows-1252", std::string("\xff\xfe\x41", 3), Encoding::Windows1252,
+            QStringLiteral("ÿþA")},
         {"invalid UTF-8", "caf\xe9 \x93q\x94", Encoding::Windows1252, QStringLiteral("café “q”")},
         {"UTF-8 cut inside a character", "caf\xc3", Encoding::Windows1252, QStringLiteral("cafÃ")},
         {"an overlong UTF-8 form", "\xc0\xaf", Encoding::Windows1252, QStringLiteral("À¯")},
-        {"a second byte order mark goes too", "\xef\xbb\xbf\xef\xbb\xbf" "A", Encoding::Utf8, QStringLiteral("A")},
+        {"a second byte order mark goes too",
+            "\xef\xbb\xbf\xef\xbb\xbf"
+            "A",
+            Encoding::Utf8, QStringLiteral("A")},
         {"a lone UTF-16 surrogate stays", std::string("\xff\xfe\x00\xd8\x41\x00", 6), Encoding::Utf16,
             QString(QChar(char16_t{0xD800})) + QStringLiteral("A")},
         {"empty", "", Encoding::Utf8, QString()},
@@ -93,7 +96,8 @@ TEST_F(TextFileReaderTest, readsTextFiles)
         {"UTF-16 plain text", QByteArray("\xff\xfe\x41\x00\x0d\x00\x0a\x00\x42\x00", 10), "A\nB", false},
         {"rich text", "{\\rtf1 caf\\'e9\\par x}", "café\nx", false},
         {"rich text cut short", "{\\rtf1 kept{\\b also kept", "keptalso kept", true},
-        {"rich text nested too deep", "{\\rtf1 a" + QByteArray(1000, '{') + "b" + QByteArray(1000, '}') + "}", "ab", true},
+        {"rich text nested too deep", "{\\rtf1 a" + QByteArray(1000, '{') + "b" + QByteArray(1000, '}') + "}", "ab",
+            true},
     };
     for (const auto& c : cases) {
         const QString path = write(QStringLiteral("text.txt"), c.bytes);
@@ -110,8 +114,12 @@ TEST_F(TextFileReaderTest, readsTextFiles)
 
 TEST_F(TextFileReaderTest, refusesWhatIsNoText)
 {
-    const QString tooLarge = write(QStringLiteral("large.txt"), QByteArray(static_cast<qsizetype>(maxPaneFileBytes) + 1, 'a'));
-    const QString binary = write(QStringLiteral("program.bin"), QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10));
+    const QString tooLarge
+        = write(QStringLiteral("large.txt"), QByteArray(static_cast<qsizetype>(maxPaneFileBytes) + 1, 'a'));
+    const QString binary = write(QStringLiteral("program.bin"),
+        QByteArray("\x7f"
+                   "ELF\x02\x01\x01\x00\x00\x00",
+            10));
     const QString utf16WithoutMark = write(QStringLiteral("wide.txt"), QByteArray("A\0B\0C\0", 6));
     const QString missing = m_folder.filePath(QStringLiteral("missing.txt"));
     // Neither may be opened: a pipe without a writer blocks, /dev/zero never ends.

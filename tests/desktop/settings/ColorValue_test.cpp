@@ -27,14 +27,14 @@ private slots:
 void ColorValueTest::everyNameReadsBackAsItself_data()
 {
     QTest::addColumn<QString>("name");
-    const char* const names[] = {"clBlack", "clMaroon", "clGreen", "clOlive", "clNavy", "clPurple", "clTeal",
-        "clGray", "clSilver", "clRed", "clLime", "clYellow", "clBlue", "clFuchsia", "clAqua", "clWhite",
-        "clMoneyGreen", "clSkyBlue", "clCream", "clMedGray", "clActiveBorder", "clActiveCaption",
-        "clAppWorkSpace", "clBackground", "clBtnFace", "clBtnHighlight", "clBtnShadow", "clBtnText",
-        "clCaptionText", "clDefault", "clGradientActiveCaption", "clGradientInactiveCaption", "clGrayText",
-        "clHighlight", "clHighlightText", "clHotLight", "clInactiveBorder", "clInactiveCaption",
-        "clInactiveCaptionText", "clInfoBk", "clInfoText", "clMenu", "clMenuBar", "clMenuHighlight", "clMenuText",
-        "clNone", "clScrollBar", "cl3DDkShadow", "cl3DLight", "clWindow", "clWindowFrame", "clWindowText"};
+    const char* const names[] = {"clBlack", "clMaroon", "clGreen", "clOlive", "clNavy", "clPurple", "clTeal", "clGray",
+        "clSilver", "clRed", "clLime", "clYellow", "clBlue", "clFuchsia", "clAqua", "clWhite", "clMoneyGreen",
+        "clSkyBlue", "clCream", "clMedGray", "clActiveBorder", "clActiveCaption", "clAppWorkSpace", "clBackground",
+        "clBtnFace", "clBtnHighlight", "clBtnShadow", "clBtnText", "clCaptionText", "clDefault",
+        "clGradientActiveCaption", "clGradientInactiveCaption", "clGrayText", "clHighlight", "clHighlightText",
+        "clHotLight", "clInactiveBorder", "clInactiveCaption", "clInactiveCaptionText", "clInfoBk", "clInfoText",
+        "clMenu", "clMenuBar", "clMenuHighlight", "clMenuText", "clNone", "clScrollBar", "cl3DDkShadow", "cl3DLight",
+        "clWindow", "clWindowFrame", "clWindowText"};
     QCOMPARE(std::size(names), std::size_t{52});
     for (const char* name : names)
         QTest::newRow(name) << QString::fromLatin1(name);
@@ -82,14 +82,22 @@ void ColorValueTest::readingText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("writtenAs");
 
-    QTest::newRow("name in capitals") << "CLRED" << "clRed";
-    QTest::newRow("name in small letters") << "clwindowtext" << "clWindowText";
-    QTest::newRow("decimal") << "255" << "clRed";
-    QTest::newRow("decimal of no name") << "5649426" << "$00563412";
-    QTest::newRow("negative decimal: a desktop colour") << "-16777208" << "clWindowText";
-    QTest::newRow("hexadecimal in small letters") << "$00563412" << "$00563412";
-    QTest::newRow("hexadecimal, short") << "$ff" << "clRed";
-    QTest::newRow("desktop colour by number") << "$FF00000D" << "clHighlight";
+    QTest::newRow("name in capitals") << "CLRED"
+                                      << "clRed";
+    QTest::newRow("name in small letters") << "clwindowtext"
+                                           << "clWindowText";
+    QTest::newRow("decimal") << "255"
+                             << "clRed";
+    QTest::newRow("decimal of no name") << "5649426"
+                                        << "$00563412";
+    QTest::newRow("negative decimal: a desktop colour") << "-16777208"
+                                                        << "clWindowText";
+    QTest::newRow("hexadecimal in small letters") << "$00563412"
+                                                  << "$00563412";
+    QTest::newRow("hexadecimal, short") << "$ff"
+                                        << "clRed";
+    QTest::newRow("desktop colour by number") << "$FF00000D"
+                                              << "clHighlight";
 }
 
 void ColorValueTest::readingText()

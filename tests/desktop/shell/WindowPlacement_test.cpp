@@ -34,10 +34,9 @@ void WindowPlacementTest::corrected_data()
         << QRect(-700, 50, 800, 540) << one << QPoint(-700, 50);
     QTest::newRow("only a sliver left of the screen") << QRect(-780, 50, 800, 540) << one << QPoint(560, 250);
     QTest::newRow("below the screen") << QRect(100, 1035, 800, 540) << one << QPoint(560, 250);
-    QTest::newRow("larger than the screen goes to its corner")
-        << QRect(5000, 5000, 2500, 1200) << one << QPoint(0, 0);
-    QTest::newRow("primary with an offset") << QRect(-5000, 0, 400, 420) << QList<QRect>{QRect(100, 30, 1000, 800)}
-                                            << QPoint(400, 220);
+    QTest::newRow("larger than the screen goes to its corner") << QRect(5000, 5000, 2500, 1200) << one << QPoint(0, 0);
+    QTest::newRow("primary with an offset")
+        << QRect(-5000, 0, 400, 420) << QList<QRect>{QRect(100, 30, 1000, 800)} << QPoint(400, 220);
 }
 
 void WindowPlacementTest::corrected()
