@@ -112,6 +112,8 @@ void Application::connectParts()
         finished.estimate = run.lastEstimate() ? &*run.lastEstimate() : nullptr;
         finished.paneTexts[0] = window->pane(Pane::Upper).document()->toPlainText();
         finished.paneTexts[1] = window->pane(Pane::Lower).document()->toPlainText();
+        finished.fileNames[0] = window->pane(Pane::Upper).openedFileName();
+        finished.fileNames[1] = window->pane(Pane::Lower).openedFileName();
         finished.comparedTexts[0] = run.lastFirstText();
         finished.comparedTexts[1] = run.lastSecondText();
         finished.dictionary = window->dictionaryPath();

@@ -53,12 +53,12 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
     std::vector<Candidate> candidates;
     if (options.sampleFolder) {
         for (NamedFile& file : sampleFolderFiles(*options.sampleFolder))
-            candidates.push_back({std::move(file), true, {}, {}});
+            candidates.push_back({std::move(file), true, {}, {}, {}});
         if (candidates.empty())
             throw CannotRead("the sample folder " + options.sampleFolder->string() + " holds no samples (*.tqd files)");
     } else {
         for (const std::string& name : options.files)
-            candidates.push_back({{name, name}, false, {}, {}});
+            candidates.push_back({{name, name}, false, {}, {}, {}});
     }
 
     const std::string questionedText = readTextFile(options.questioned, streams.in);

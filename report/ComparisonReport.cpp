@@ -74,6 +74,8 @@ QString ComparisonReport::label(const ReportedText& text)
 {
     if (!text.sampleName.isEmpty())
         return QStringLiteral("Sample \u201C%1\u201D").arg(text.sampleName);
+    if (!text.fileName.isEmpty())
+        return QStringLiteral("File \u201C%1\u201D").arg(text.fileName);
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QStringList words = text.text.split(space, Qt::SkipEmptyParts);
     if (words.isEmpty())

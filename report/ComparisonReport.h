@@ -20,7 +20,8 @@ struct ReportedText {
     QString sampleName;  // the sample the pane holds unchanged, or empty
     QString text;        // the pane's text
     int wordCount = 0;   // the words the comparison counted in it
-    QByteArray compared; // the text exactly as the engine compared it (Windows-1252, CR LF)
+    QByteArray compared = {}; // the text exactly as the engine compared it (Windows-1252, CR LF)
+    QString fileName = {};    // the file opened into the pane, while the pane holds it unchanged; or empty
 };
 
 // What a saved report says about one completed comparison: when and by which version it was
@@ -44,7 +45,8 @@ public:
     // The SHA-256 of bytes, in lower-case hexadecimal.
     static QString sha256(const QByteArray& bytes);
 
-    // The name a text goes by in the report: its sample's name, or else its first words.
+    // The name a text goes by in the report: its sample's name, else the file it was opened from,
+    // else its first words.
     static QString label(const ReportedText& text);
     // What the percentage is and is not, in the words the help page and the README use too.
     static QString percentageMeaning();

@@ -28,7 +28,7 @@ void ReportSaver::comparisonFinished(const Finished& finished, const PaneSamples
     const auto reported = [&](Pane pane, int index, int wordCount) {
         const QString& text = finished.paneTexts[index];
         return ReportedText{samples.unchangedSample(pane, text), text, wordCount,
-            QByteArray::fromStdString(finished.comparedTexts[index])};
+            QByteArray::fromStdString(finished.comparedTexts[index]), finished.fileNames[index]};
     };
     QString dictionarySha256;
     QFile dictionary(QString::fromStdU16String(finished.dictionary.u16string()));

@@ -35,6 +35,7 @@ public:
         const Comparison* comparison = nullptr; // none: there is no result to report
         const SameWriterEstimate* estimate = nullptr;
         QString paneTexts[2];             // the panes' plain texts, upper first
+        QString fileNames[2];             // the files the panes hold unchanged, or empty
         std::string comparedTexts[2];     // the texts exactly as the engine compared them
         std::filesystem::path dictionary; // the Dct.txt the comparison read
     };

@@ -121,25 +121,40 @@ void ComparisonReportTest::explainsAsTheCommandLineDoes()
 void ComparisonReportTest::namesEachText_data()
 {
     QTest::addColumn<QString>("sampleName");
+    QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
 
     QTest::newRow("sample") << "Letters 1"
+                            << ""
                             << "one two"
                             << "Sample \u201CLetters 1\u201D";
+    QTest::newRow("sample opened from a file") << "Letters 1"
+                                               << "letter.txt"
+                                               << "one two"
+                                               << "Sample \u201CLetters 1\u201D";
+    QTest::newRow("file") << ""
+                          << "letter.txt"
+                          << "one two"
+                          << "File \u201Cletter.txt\u201D";
     QTest::newRow("eight words") << ""
+                                 << ""
                                  << "one two three four five six seven eight"
                                  << "\u201Cone two three four five six seven eight\u201D";
     QTest::newRow("nine words") << ""
+                                << ""
                                 << "one two three four five six seven eight nine"
                                 << "\u201Cone two three four five six seven eight \u2026\u201D";
     QTest::newRow("line breaks and runs of blanks") << ""
+                                                    << ""
                                                     << "\r\n  Dear\r\n\r\nRuth,\t how  are"
                                                     << "\u201CDear Ruth, how are\u201D";
     QTest::newRow("empty") << ""
                            << ""
+                           << ""
                            << "(empty text)";
     QTest::newRow("blanks only") << ""
+                                 << ""
                                  << " \r\n\t "
                                  << "(empty text)";
 }
@@ -147,9 +162,10 @@ void ComparisonReportTest::namesEachText_data()
 void ComparisonReportTest::namesEachText()
 {
     QFETCH(QString, sampleName);
+    QFETCH(QString, fileName);
     QFETCH(QString, text);
     QFETCH(QString, label);
-    QCOMPARE(ComparisonReport::label({sampleName, text, 0}), label);
+    QCOMPARE(ComparisonReport::label({sampleName, text, 0, {}, fileName}), label);
 }
 
 void ComparisonReportTest::countsCharactersAsAReaderDoes()
