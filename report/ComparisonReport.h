@@ -17,9 +17,9 @@ struct Comparison;
 
 // One text of a compared pair, as it was when the comparison started.
 struct ReportedText {
-    QString sampleName;  // the sample the pane holds unchanged, or empty
-    QString text;        // the pane's text
-    int wordCount = 0;   // the words the comparison counted in it
+    QString sampleName;       // the sample the pane holds unchanged, or empty
+    QString text;             // the pane's text
+    int wordCount = 0;        // the words the comparison counted in it
     QByteArray compared = {}; // the text exactly as the engine compared it (Windows-1252, CR LF)
     QString fileName = {};    // the file opened into the pane, while the pane holds it unchanged; or empty
 };
