@@ -60,7 +60,7 @@ std::string legend(std::size_t index, const std::string& text)
 
 std::string aucText(const std::optional<double>& auc)
 {
-    return auc ? "AUC " + number("%.3f", *auc) : std::string("AUC undefined");
+    return auc ? std::string("AUC ").append(number("%.3f", *auc)) : std::string("AUC undefined");
 }
 
 } // namespace
@@ -148,9 +148,9 @@ std::string rocCurvesSvg(const std::vector<ScoreSeries>& series)
             std::size_t j = i;
             for (; j < sorted.size() && sorted[j].first == sorted[i].first; ++j)
                 (sorted[j].second ? truePositives : falsePositives) += 1.0;
-            points += " "
-                + point(
-                    negatives > 0 ? falsePositives / negatives : 0.0, positives > 0 ? truePositives / positives : 0.0);
+            points += ' ';
+            points += point(
+                negatives > 0 ? falsePositives / negatives : 0.0, positives > 0 ? truePositives / positives : 0.0);
             i = j;
         }
         svg += std::string("<polyline fill=\"none\" stroke=\"") + colours[s % 4] + "\" stroke-width=\"2\" points=\""
