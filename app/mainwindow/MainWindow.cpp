@@ -120,7 +120,7 @@ MainWindow::MainWindow(SettingsStore& settings, FileLocations files, const Analy
     m_autosaveTimer->start();
 
     m_lastFocusedPane = m_upperPane;
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusTracking = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (TextPane* textPane : {m_upperPane, m_lowerPane}) {
             if (now && textPane->isAncestorOf(now))
                 m_lastFocusedPane = textPane;
@@ -128,7 +128,12 @@ MainWindow::MainWindow(SettingsStore& settings, FileLocations files, const Analy
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The panes lose the focus while the window's widgets are destroyed, after this point: the
+    // window no longer hears of it.
+    disconnect(m_focusTracking);
+}
 
 QList<QKeySequence> MainWindow::analyzeKeys()
 {

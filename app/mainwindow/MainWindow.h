@@ -186,6 +186,7 @@ private:
     std::array<std::unique_ptr<StoredPane>, 2> m_storedPanes;
     bool m_closeWhenIdle = false;
     TextPane* m_lastFocusedPane = nullptr;
+    QMetaObject::Connection m_focusTracking;
     // "Analyze" had the focus when the run began: it gets it back when the run ends.
     bool m_analyzeKeepsFocus = false;
 };
