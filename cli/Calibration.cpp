@@ -1,5 +1,7 @@
 #include "cli/Calibration.h"
 
+#include "cli/Metrics.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -76,30 +78,11 @@ ProbabilityEvaluation evaluateProbabilities(const std::vector<LabelledProbabilit
         return result;
     const double n = static_cast<double>(scores.size());
 
-    // AUC by ranks: sorted by value, each group of equal values shares its mean rank.
-    std::vector<std::pair<double, bool>> sorted;
-    sorted.reserve(scores.size());
+    std::vector<std::pair<double, bool>> scored;
+    scored.reserve(scores.size());
     for (const LabelledProbability& score : scores)
-        sorted.emplace_back(valueOf(score), score.sameAuthor);
-    std::sort(sorted.begin(), sorted.end());
-    double positiveRanks = 0.0;
-    double positives = 0.0;
-    for (std::size_t i = 0; i < sorted.size();) {
-        std::size_t j = i;
-        while (j < sorted.size() && sorted[j].first == sorted[i].first)
-            ++j;
-        const double meanRank = (static_cast<double>(i + 1) + static_cast<double>(j)) / 2.0;
-        for (std::size_t k = i; k < j; ++k) {
-            if (sorted[k].second) {
-                positiveRanks += meanRank;
-                positives += 1.0;
-            }
-        }
-        i = j;
-    }
-    const double negatives = n - positives;
-    if (positives > 0 && negatives > 0)
-        result.auc = (positiveRanks - positives * (positives + 1.0) / 2.0) / (positives * negatives);
+        scored.emplace_back(valueOf(score), score.sameAuthor);
+    result.auc = areaUnderCurve(std::move(scored));
 
     int right = 0;
     double squares = 0.0;

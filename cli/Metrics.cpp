@@ -41,6 +41,33 @@ std::string format(const char* pattern, double value)
 
 } // namespace
 
+std::optional<double> areaUnderCurve(std::vector<std::pair<double, bool>> scores)
+{
+    // The share of (same, other) pairs in which the same-author problem scores higher, a tie
+    // counting one half. Sorted by score, each same-author problem wins against every other-author
+    // problem of a lower score and ties with those of its own; counted in halves, the sums stay
+    // whole numbers, so the share is the one a comparison of every pair gives.
+    std::sort(scores.begin(), scores.end());
+    std::uint64_t halfWins = 0;
+    std::uint64_t othersBelow = 0;
+    std::uint64_t same = 0;
+    for (std::size_t i = 0; i < scores.size();) {
+        std::size_t end = i;
+        std::uint64_t sameHere = 0;
+        std::uint64_t othersHere = 0;
+        for (; end < scores.size() && scores[end].first == scores[i].first; ++end)
+            ++(scores[end].second ? sameHere : othersHere);
+        halfWins += sameHere * (2 * othersBelow + othersHere);
+        othersBelow += othersHere;
+        same += sameHere;
+        i = end;
+    }
+    const std::uint64_t pairs = same * othersBelow;
+    if (pairs == 0)
+        return std::nullopt;
+    return static_cast<double>(halfWins) * 0.5 / static_cast<double>(pairs);
+}
+
 Evaluation evaluate(const std::vector<ScoredProblem>& problems)
 {
     Evaluation result;
@@ -51,32 +78,11 @@ Evaluation evaluate(const std::vector<ScoredProblem>& problems)
         return result;
     const double n = static_cast<double>(problems.size());
 
-    // AUC: the share of (same, other) pairs in which the same-author problem scores higher, a tie
-    // counting one half. Sorted by score, each same-author problem wins against every other-author
-    // problem of a lower score and ties with those of its own; counted in halves, the sums stay
-    // whole numbers, so the share is the one a comparison of every pair gives.
     std::vector<std::pair<double, bool>> byScore;
     byScore.reserve(problems.size());
     for (const ScoredProblem& problem : problems)
         byScore.emplace_back(scoreOf(problem), problem.sameAuthor);
-    std::sort(byScore.begin(), byScore.end());
-    std::uint64_t halfWins = 0;
-    std::uint64_t othersBelow = 0;
-    std::uint64_t same = 0;
-    for (std::size_t i = 0; i < byScore.size();) {
-        std::size_t end = i;
-        std::uint64_t sameHere = 0;
-        std::uint64_t othersHere = 0;
-        for (; end < byScore.size() && byScore[end].first == byScore[i].first; ++end)
-            ++(byScore[end].second ? sameHere : othersHere);
-        halfWins += sameHere * (2 * othersBelow + othersHere);
-        othersBelow += othersHere;
-        same += sameHere;
-        i = end;
-    }
-    const std::uint64_t pairs = same * othersBelow;
-    if (pairs > 0)
-        result.auc = static_cast<double>(halfWins) * 0.5 / static_cast<double>(pairs);
+    result.auc = areaUnderCurve(std::move(byScore));
 
     const Answers atFifty = answersAt(problems, 50.0);
     result.accuracy = atFifty.right / n;

@@ -37,6 +37,10 @@ struct Evaluation {
 // 50 among equals.
 Evaluation evaluate(const std::vector<ScoredProblem>& problems);
 
+// The area under the ROC curve of (score, same author) pairs, ties counting one half, in
+// O(n log n); nothing when only one class is present.
+std::optional<double> areaUnderCurve(std::vector<std::pair<double, bool>> scores);
+
 // The ROC curve as (false positive rate, true positive rate) points from (0,0) to (1,1), one per
 // distinct score, scores taken as above.
 std::vector<std::pair<double, double>> rocCurve(const std::vector<ScoredProblem>& problems);
