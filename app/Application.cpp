@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "analysis/run/Verdict.h"
 #include "app/TerminationWatcher.h"
 #include "app/mainwindow/AnalysisRun.h"
 #include "app/mainwindow/MainWindow.h"
@@ -8,6 +9,7 @@
 #include "desktop/shell/FileDialogs.h"
 #include "desktop/shell/MessageBox.h"
 #include "desktop/storage/FolderLock.h"
+#include "files/Ranking.h"
 #include "history/HistoryLog.h"
 #include "report/ReportSaver.h"
 #include "samples/SampleLibrary.h"
@@ -92,12 +94,10 @@ void Application::connectParts()
             name = upper.openedFileName();
         const auto chosen = samples->rankAgainstSamples(paneEngineText(*upper.document()), name,
             window->dictionaryPath(), ProgressStrip(window->progressStrip(), window->progressBar()), window);
-        // The chosen sample is in the lower pane: it is compared as "Analyze" compares it, with what
-        // the ranking found for it in view when it compared in pieces.
-        if (chosen) {
-            window->setNextResultNote(samples->lastRankingNote());
-            window->analyze();
-        }
+        // The chosen sample is in the lower pane: it is compared as the ranking compared it, in
+        // pieces when the ranking was in pieces.
+        if (chosen)
+            window->analyzeInPieces(samples->lastRankingPieceWords());
     });
 
     connect(window, &MainWindow::comparisonFinished, history, [history, window](int percent) {
@@ -117,6 +117,11 @@ void Application::connectParts()
         finished.comparedTexts[0] = run.lastFirstText();
         finished.comparedTexts[1] = run.lastSecondText();
         finished.dictionary = window->dictionaryPath();
+        finished.wordCounts[0] = run.lastWordCounts()[0];
+        finished.wordCounts[1] = run.lastWordCounts()[1];
+        if (const auto& pieces = run.lastPieces())
+            finished.pieces = ReportedPieces{
+                shownPercent(pieces->percent), QString::fromStdString(piecesSummary(*pieces, run.lastPieceWords()))};
         reports->comparisonFinished(finished, *samples);
     });
     connect(window, &MainWindow::saveReportRequested, reports, [reports, window] { reports->save(window); });

@@ -3,6 +3,7 @@
 #include "analysis/batch/TextScorer.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quendry {
@@ -24,5 +25,10 @@ double rawScore(const TextScore& score);
 // highest raw score; the name decides only between equal scores (sampleNameLess). Refused texts
 // come after every ranked one, unreadable ones last.
 bool rankedBefore(const RankedText& a, const RankedText& b);
+
+// What a comparison in pieces of about pieceWords words found, in one sentence for the window and
+// the report: "Compared in pieces of about 1000 words: the median of 12 piece pairs is 62.5%
+// (lowest 40%, highest 80%). The reasons are those of the median pair." Empty for a refused score.
+std::string piecesSummary(const TextScore& score, int pieceWords);
 
 } // namespace quendry

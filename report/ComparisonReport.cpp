@@ -52,9 +52,11 @@ QString ComparisonReport::percentageMeaning()
 }
 
 ComparisonReport::ComparisonReport(const ReportedText& first, const ReportedText& second, const Comparison& comparison,
-    const QDateTime& made, const QString& version, std::optional<SameWriterEstimate> estimate, QString dictionarySha256)
+    const QDateTime& made, const QString& version, std::optional<SameWriterEstimate> estimate, QString dictionarySha256,
+    std::optional<ReportedPieces> pieces)
     : m_texts{first, second}
-    , m_percent(comparison.percent)
+    , m_percent(pieces ? pieces->percent : comparison.percent)
+    , m_piecesSummary(pieces ? pieces->summary : QString())
     , m_estimate(std::move(estimate))
     , m_dictionarySha256(std::move(dictionarySha256))
     , m_warnings(comparisonWarnings(comparison.first.characters.wordCount, comparison.second.characters.wordCount))
@@ -123,6 +125,8 @@ QString ComparisonReport::html() const
     html += QStringLiteral("<h2>Result</h2>\n<p class=\"percent\">%1%</p>\n"
                            "<p>The score of Quendry's fixed rules, from 0 to 100.</p>\n")
                 .arg(m_percent);
+    if (!m_piecesSummary.isEmpty())
+        html += QStringLiteral("<p class=\"pieces\">%1</p>\n").arg(escaped(m_piecesSummary));
 
     const QString estimateName = fromUtf8(sameWriterEstimateName);
     if (m_estimate && m_estimate->state == EstimateState::Estimate) {

@@ -24,6 +24,13 @@ struct ReportedText {
     QString fileName = {};    // the file opened into the pane, while the pane holds it unchanged; or empty
 };
 
+// A comparison made in pieces (as a ranking in pieces makes it): the percentage shown, the pairs'
+// median rounded up, and the sentence that says what the pieces found (piecesSummary).
+struct ReportedPieces {
+    int percent = 0;
+    QString summary;
+};
+
 // What a saved report says about one completed comparison: when and by which version it was
 // made, the two texts, the percentage, the rules that moved it (worded as quendry-cli compare
 // --explain words them) and what the percentage means. Everything but the date depends only on
@@ -37,10 +44,10 @@ public:
 
     // With the same-writer estimate beside the percentage when there is one, and the SHA-256 of
     // the dictionary the comparison read, so that anyone can check afterwards exactly what was
-    // compared with what.
+    // compared with what. In pieces, `comparison` is the median pair's, whose reasons are given.
     ComparisonReport(const ReportedText& first, const ReportedText& second, const Comparison& comparison,
         const QDateTime& made, const QString& version, std::optional<SameWriterEstimate> estimate = std::nullopt,
-        QString dictionarySha256 = {});
+        QString dictionarySha256 = {}, std::optional<ReportedPieces> pieces = std::nullopt);
 
     // The SHA-256 of bytes, in lower-case hexadecimal.
     static QString sha256(const QByteArray& bytes);
@@ -66,6 +73,7 @@ public:
 private:
     ReportedText m_texts[2];
     int m_percent = 0;
+    QString m_piecesSummary;
     std::optional<SameWriterEstimate> m_estimate;
     QString m_dictionarySha256;
     std::vector<std::string> m_warnings;

@@ -37,15 +37,15 @@ void ReportSaver::comparisonFinished(const Finished& finished, const PaneSamples
         if (hash.addData(&dictionary))
             dictionarySha256 = QString::fromLatin1(hash.result().toHex());
     }
-    setSubject(reported(Pane::Upper, 0, comparison.first.characters.wordCount),
-        reported(Pane::Lower, 1, comparison.second.characters.wordCount), comparison,
-        finished.estimate ? std::optional(*finished.estimate) : std::nullopt, dictionarySha256);
+    setSubject(reported(Pane::Upper, 0, finished.wordCounts[0]), reported(Pane::Lower, 1, finished.wordCounts[1]),
+        comparison, finished.estimate ? std::optional(*finished.estimate) : std::nullopt, dictionarySha256,
+        finished.pieces);
 }
 
 void ReportSaver::setSubject(const ReportedText& upper, const ReportedText& lower, const Comparison& comparison,
-    std::optional<SameWriterEstimate> estimate, QString dictionarySha256)
+    std::optional<SameWriterEstimate> estimate, QString dictionarySha256, std::optional<ReportedPieces> pieces)
 {
-    m_subject = Subject{upper, lower, comparison, std::move(estimate), std::move(dictionarySha256)};
+    m_subject = Subject{upper, lower, comparison, std::move(estimate), std::move(dictionarySha256), std::move(pieces)};
 }
 
 std::optional<ComparisonReport> ReportSaver::report() const
@@ -53,7 +53,7 @@ std::optional<ComparisonReport> ReportSaver::report() const
     if (!m_subject)
         return std::nullopt;
     return ComparisonReport(m_subject->upper, m_subject->lower, m_subject->comparison, m_clock(),
-        QStringLiteral(QUENDRY_VERSION), m_subject->estimate, m_subject->dictionarySha256);
+        QStringLiteral(QUENDRY_VERSION), m_subject->estimate, m_subject->dictionarySha256, m_subject->pieces);
 }
 
 QString ReportSaver::fileFilter()

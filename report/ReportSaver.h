@@ -38,6 +38,8 @@ public:
         QString fileNames[2];             // the files the panes hold unchanged, or empty
         std::string comparedTexts[2];     // the texts exactly as the engine compared them
         std::filesystem::path dictionary; // the Dct.txt the comparison read
+        int wordCounts[2] = {0, 0};       // the words of each whole text, as the engine counts them
+        std::optional<ReportedPieces> pieces = std::nullopt; // compared in pieces; comparison is the median pair's
     };
 
     // The window's last completed comparison becomes the subject of the next report; without one
@@ -45,7 +47,8 @@ public:
     // unchanged, as the history names it.
     void comparisonFinished(const Finished& finished, const PaneSamples& samples);
     void setSubject(const ReportedText& upper, const ReportedText& lower, const Comparison& comparison,
-        std::optional<SameWriterEstimate> estimate = std::nullopt, QString dictionarySha256 = {});
+        std::optional<SameWriterEstimate> estimate = std::nullopt, QString dictionarySha256 = {},
+        std::optional<ReportedPieces> pieces = std::nullopt);
     bool hasSubject() const { return m_subject.has_value(); }
 
     // The report of the subject as it would be saved now.
@@ -65,6 +68,7 @@ private:
         Comparison comparison;
         std::optional<SameWriterEstimate> estimate;
         QString dictionarySha256;
+        std::optional<ReportedPieces> pieces;
     };
 
     std::optional<Subject> m_subject;

@@ -375,19 +375,10 @@ void RankingDialog::chooseRow(int row)
     if (m_task.isRunning() || row < 0 || row >= m_table->rowCount())
         return;
     m_chosen = m_table->item(row, SampleColumn)->text();
-    m_chosenNote.clear();
+    m_chosenPieceWords = 0;
     const auto index = static_cast<std::size_t>(m_table->item(row, SampleColumn)->data(Qt::UserRole).toInt());
-    if (m_pieceWordsOfRun > 0 && index < m_rows.size() && !m_rows[index].unreadable && !m_rows[index].score.refusal) {
-        const TextScore& score = m_rows[index].score;
-        m_chosenNote = QStringLiteral("The ranking compared these texts in pieces of about %1 words: %2 "
-                                      "(lowest %3%, highest %4%, %5 piece pairs). The percentage here compares "
-                                      "the whole texts.")
-                           .arg(m_pieceWordsOfRun)
-                           .arg(percentText(score.percent))
-                           .arg(score.lowest)
-                           .arg(score.highest)
-                           .arg(score.pieces.size());
-    }
+    if (m_pieceWordsOfRun > 0 && index < m_rows.size() && !m_rows[index].unreadable && !m_rows[index].score.refusal)
+        m_chosenPieceWords = m_pieceWordsOfRun;
     accept();
 }
 

@@ -41,9 +41,9 @@ public:
     bool isRanking() const { return m_task.isRunning(); }
     // The sample double-clicked last; empty when none.
     QString chosenSample() const { return m_chosen; }
-    // When the ranking compared in pieces, what it found for the chosen sample, for the main window
-    // to show beside its comparison of the whole texts; empty otherwise.
-    QString chosenNote() const { return m_chosenNote; }
+    // The pieces' size in words when the ranking compared the chosen sample in pieces, so that the
+    // main window compares it the same way; 0 when it compared whole texts or refused the sample.
+    int chosenPieceWords() const { return m_chosenPieceWords; }
     // The table as CSV, in the order it shows, with the columns of `quendry-cli rank --format csv`:
     // a header, then one line per sample.
     QString csvText() const;
@@ -80,7 +80,7 @@ private:
     std::vector<RankingTask::Row> m_rows; // as the last ranking gave them, in list order
     std::vector<int> m_places;            // each row's place in the ranking; 0 when it has none
     QString m_chosen;
-    QString m_chosenNote;
+    int m_chosenPieceWords = 0;
     SettingsStore& m_settings;
 
     QCheckBox* m_inPieces = nullptr;

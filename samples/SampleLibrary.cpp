@@ -50,12 +50,12 @@ std::optional<QString> SampleLibrary::rankAgainstSamples(std::string questionedT
     }
     RankingDialog dialog(m_analyzer, std::move(questionedText), questionedName, std::move(samples),
         std::move(dictionaryPath), progress, m_settings, parent);
-    m_lastRankingNote.clear();
+    m_lastRankingPieceWords = 0;
     if (dialog.exec() != QDialog::Accepted || dialog.chosenSample().isEmpty())
         return std::nullopt;
     if (!putIntoPane(dialog.chosenSample(), Pane::Lower, parent))
         return std::nullopt;
-    m_lastRankingNote = dialog.chosenNote();
+    m_lastRankingPieceWords = dialog.chosenPieceWords();
     return dialog.chosenSample();
 }
 

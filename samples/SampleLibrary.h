@@ -45,9 +45,9 @@ public:
     // strip. A sample double-clicked there is put into the lower pane (putIntoPane) and its name
     // returned, for the caller to compare; nothing when none was chosen or it could not be put
     // there. The window names the text by `questionedName` (empty: typed or pasted text).
-    // When the ranking compared in pieces, what it found for the sample chosen last (see
-    // RankingDialog::chosenNote); empty otherwise.
-    QString lastRankingNote() const { return m_lastRankingNote; }
+    // The pieces' size in words when the ranking compared the sample chosen last in pieces (see
+    // RankingDialog::chosenPieceWords); 0 otherwise.
+    int lastRankingPieceWords() const { return m_lastRankingPieceWords; }
     std::optional<QString> rankAgainstSamples(std::string questionedText, const QString& questionedName,
         std::filesystem::path dictionaryPath, ProgressStrip progress, QWidget* parent);
 
@@ -78,7 +78,7 @@ private:
     SettingsStore& m_settings;
     SampleStore m_store;
     RememberedSamples m_remembered;
-    QString m_lastRankingNote;
+    int m_lastRankingPieceWords = 0;
     const Analyzer& m_analyzer;
 };
 

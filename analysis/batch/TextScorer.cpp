@@ -145,6 +145,27 @@ PairOutcome TextScorer::compare(const TextProfile& first, const TextProfile& sec
     return PairVerdict{comparison.percent, comparison.score, comparison.terms};
 }
 
+ComparisonOutcome TextScorer::comparePair(
+    const PreparedText& first, const PreparedText& second, const PieceResult& pair) const
+{
+    return m_analyzer.compare(*first.pieces->profile(pair.first), *second.pieces->profile(pair.second));
+}
+
+std::optional<std::size_t> TextScorer::medianPair(const TextScore& score)
+{
+    std::vector<std::pair<int, std::size_t>> compared; // percentage, index
+    for (std::size_t i = 0; i < score.pieces.size(); ++i)
+        if (const auto* verdict = std::get_if<PairVerdict>(&score.pieces[i].outcome))
+            compared.emplace_back(verdict->percent, i);
+    if (compared.empty())
+        return std::nullopt;
+    std::stable_sort(compared.begin(), compared.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    const int middle = compared[(compared.size() - 1) / 2].first;
+    return std::lower_bound(compared.begin(), compared.end(), middle,
+        [](const auto& entry, int value) { return entry.first < value; })->second;
+}
+
 TextScore TextScorer::score(const PreparedText& first, const PreparedText& second) const
 {
     TextScore result;

@@ -86,6 +86,14 @@ public:
     PreparedText prepare(std::string_view text) const;
     TextScore score(const PreparedText& first, const PreparedText& second) const;
 
+    // The comparison of one pair that score() compared, in full (both profiles and the shared
+    // unknown words), so that its reasons can be explained.
+    ComparisonOutcome comparePair(const PreparedText& first, const PreparedText& second, const PieceResult& pair) const;
+    // Which of score.pieces stands for the whole score: the compared pair whose percentage is the
+    // median (the lower of the middle two for an even count; the first such pair in order). Nothing
+    // when no pair was compared.
+    static std::optional<std::size_t> medianPair(const TextScore& score);
+
 private:
     PairOutcome compare(const TextProfile& first, const TextProfile& second) const;
 

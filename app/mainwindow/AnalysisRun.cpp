@@ -1,6 +1,7 @@
 #include "app/mainwindow/AnalysisRun.h"
 
 #include "analysis/run/ProgressListener.h"
+#include "analysis/run/Verdict.h"
 #include "app/mainwindow/ResultGauge.h"
 #include "app/mainwindow/StatusPicture.h"
 #include "desktop/shell/MessageBox.h"
@@ -31,7 +32,8 @@ AnalysisRun::AnalysisRun(const Analyzer& analyzer, const Widgets& widgets, QObje
     connect(&m_task, &ComparisonTask::finished, this, &AnalysisRun::outcomeReady);
 }
 
-bool AnalysisRun::start(std::string firstText, std::string secondText, std::filesystem::path dictionaryPath)
+bool AnalysisRun::start(
+    std::string firstText, std::string secondText, std::filesystem::path dictionaryPath, int pieceWords)
 {
     if (m_running)
         return false;
@@ -43,6 +45,8 @@ bool AnalysisRun::start(std::string firstText, std::string secondText, std::file
     m_lastEstimate.reset();
     m_lastFirstText.clear();
     m_lastSecondText.clear();
+    m_lastPieces.reset();
+    m_lastPieceWords = 0;
 
     m_widgets.resultStrip->hide();
     QProgressBar* bar = m_widgets.progressBar;
@@ -51,7 +55,7 @@ bool AnalysisRun::start(std::string firstText, std::string secondText, std::file
     bar->setValue(0);
     m_widgets.progressStrip->show();
 
-    m_task.start(std::move(firstText), std::move(secondText), std::move(dictionaryPath));
+    m_task.start(std::move(firstText), std::move(secondText), std::move(dictionaryPath), pieceWords);
     m_pollTimer.start();
     return true;
 }
@@ -112,10 +116,14 @@ void AnalysisRun::present()
     QProgressBar* bar = m_widgets.progressBar;
     bar->setValue(bar->maximum());
     m_widgets.progressStrip->hide();
-    m_widgets.gauge->setValue(comparison.percent);
+    // In pieces the percentage shown is the pairs' median, rounded up as every percentage is.
+    const int percent = result.pieces ? shownPercent(result.pieces->percent) : comparison.percent;
+    m_widgets.gauge->setValue(percent);
     m_widgets.resultStrip->show();
-    const int percent = comparison.percent;
     m_lastComparison = std::move(comparison);
+    m_lastPieces = std::move(result.pieces);
+    m_lastPieceWords = result.pieceWords;
+    m_lastWordCounts = result.wordCounts;
     m_lastEstimate = std::move(result.estimate);
     m_lastFirstText = std::move(result.firstText);
     m_lastSecondText = std::move(result.secondText);

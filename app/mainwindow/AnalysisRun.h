@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,14 +43,22 @@ public:
 
     // From the button press until the end animation has finished.
     bool isRunning() const { return m_running; }
-    // Starts a comparison of two engine texts; false, and nothing happens, while one runs.
-    bool start(std::string firstText, std::string secondText, std::filesystem::path dictionaryPath);
+    // Starts a comparison of two engine texts, whole or, with pieceWords > 0, in pieces of about
+    // that many words; false, and nothing happens, while one runs.
+    bool start(
+        std::string firstText, std::string secondText, std::filesystem::path dictionaryPath, int pieceWords = 0);
     // The last completed comparison, for explaining its result.
     const std::optional<Comparison>& lastComparison() const { return m_lastComparison; }
     // Its same-writer estimate, and the two texts exactly as they were compared.
     const std::optional<SameWriterEstimate>& lastEstimate() const { return m_lastEstimate; }
     const std::string& lastFirstText() const { return m_lastFirstText; }
     const std::string& lastSecondText() const { return m_lastSecondText; }
+    // When the last comparison was in pieces: every pair's score and the pieces' size in words.
+    // lastComparison() is then the median pair's comparison, and the percentage shown the median.
+    const std::optional<TextScore>& lastPieces() const { return m_lastPieces; }
+    int lastPieceWords() const { return m_lastPieceWords; }
+    // The words of each whole text of the last comparison (first, second), as the engine counts them.
+    const std::array<int, 2>& lastWordCounts() const { return m_lastWordCounts; }
 
 signals:
     // The result shows in the gauge; percent is the shown integer.
@@ -77,6 +86,9 @@ private:
     std::optional<SameWriterEstimate> m_lastEstimate;
     std::string m_lastFirstText;
     std::string m_lastSecondText;
+    std::optional<TextScore> m_lastPieces;
+    int m_lastPieceWords = 0;
+    std::array<int, 2> m_lastWordCounts = {0, 0};
 };
 
 } // namespace quendry

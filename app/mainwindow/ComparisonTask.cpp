@@ -40,6 +40,28 @@ private:
     std::shared_ptr<ComparisonTask::SharedProgress> m_shared;
 };
 
+// The texts in pieces, as a ranking compares them; the pieces report no progress of their own.
+void comparePieces(ComparisonTask::Result& result, const Analyzer& analyzer, const Dictionary& dictionary,
+    int pieceWords, ProgressListener& listener)
+{
+    listener.started(1);
+    listener.normalised();
+    const TextScorer scorer(analyzer, dictionary, pieceWords);
+    const PreparedText first = scorer.prepare(result.firstText);
+    const PreparedText second = scorer.prepare(result.secondText);
+    TextScore score = scorer.score(first, second);
+    if (score.refusal)
+        result.outcome = *score.refusal;
+    else
+        result.outcome = scorer.comparePair(first, second, score.pieces[*TextScorer::medianPair(score)]);
+    if (!score.refusal)
+        result.wordCounts = {analyzer.profile(result.firstText, dictionary).characters.wordCount,
+            analyzer.profile(result.secondText, dictionary).characters.wordCount};
+    listener.filled();
+    result.pieceWords = pieceWords;
+    result.pieces = std::move(score);
+}
+
 } // namespace
 
 ComparisonTask::ComparisonTask(const Analyzer& analyzer, QObject* parent)
@@ -57,7 +79,8 @@ ComparisonTask::~ComparisonTask()
     m_watcher.waitForFinished();
 }
 
-void ComparisonTask::start(std::string firstText, std::string secondText, std::filesystem::path dictionaryPath)
+void ComparisonTask::start(
+    std::string firstText, std::string secondText, std::filesystem::path dictionaryPath, int pieceWords)
 {
     if (m_running)
         return;
@@ -68,12 +91,19 @@ void ComparisonTask::start(std::string firstText, std::string secondText, std::f
     auto shared = m_progress;
     // The destructor waits for the worker, so the analyzer and the dictionary file outlive it.
     m_watcher.setFuture(QtConcurrent::run([shared, first = std::move(firstText), second = std::move(secondText),
-                                              analyzer = &m_analyzer,
-                                              dictionaryFile = m_dictionaryFile.get()]() -> Result {
+                                              analyzer = &m_analyzer, dictionaryFile = m_dictionaryFile.get(),
+                                              pieceWords]() -> Result {
         try {
             AtomicProgressListener listener(shared);
             const std::shared_ptr<const Dictionary> dictionary = dictionaryFile->load();
-            Result result{analyzer->compare(first, second, *dictionary, &listener), {}, std::nullopt, first, second};
+            Result result{std::nullopt, {}, std::nullopt, first, second};
+            if (pieceWords > 0)
+                comparePieces(result, *analyzer, *dictionary, pieceWords, listener);
+            else {
+                result.outcome = analyzer->compare(first, second, *dictionary, &listener);
+                if (const auto* comparison = std::get_if<Comparison>(&*result.outcome))
+                    result.wordCounts = {comparison->first.characters.wordCount, comparison->second.characters.wordCount};
+            }
             if (std::holds_alternative<Comparison>(*result.outcome))
                 result.estimate = estimateSameWriter(*analyzer, first, second, *dictionary);
             return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/batch/TextScorer.h"
 #include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/run/Analyzer.h"
 
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,13 +31,18 @@ public:
 
     // What the worker hands back: the engine's outcome, or the text of a failure such as a lack
     // of memory; for a completed comparison, the same-writer estimate beside it and the two texts
-    // exactly as they were compared.
+    // exactly as they were compared. Compared in pieces, the outcome is the full comparison of the
+    // median pair (TextScorer::medianPair), and `pieces` holds the score of every pair.
     struct Result {
         std::optional<ComparisonOutcome> outcome;
         QString failure;
         std::optional<SameWriterEstimate> estimate;
         std::string firstText;
         std::string secondText;
+        int pieceWords = 0;
+        std::optional<TextScore> pieces = std::nullopt;
+        // The words of each whole text as the engine counts them, for a completed comparison.
+        std::array<int, 2> wordCounts = {0, 0};
     };
 
     // The analyzer is the program's one engine, which must outlive the task.
@@ -47,8 +54,10 @@ public:
     bool isRunning() const { return m_running; }
     // Starts the comparison of two engine texts (Windows-1252, CR LF); the dictionary is read on
     // the worker thread, again only when the file changed since the last comparison. Does nothing
-    // while a comparison runs.
-    void start(std::string firstText, std::string secondText, std::filesystem::path dictionaryPath);
+    // while a comparison runs. With pieceWords > 0 the texts are compared in pieces of about that
+    // many words, as a ranking in pieces compares them (TextScorer).
+    void start(
+        std::string firstText, std::string secondText, std::filesystem::path dictionaryPath, int pieceWords = 0);
     Progress progress() const;
     // The result, once finished() came.
     Result takeResult();

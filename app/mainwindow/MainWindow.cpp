@@ -16,6 +16,7 @@
 #include "desktop/shell/DesktopOpener.h"
 #include "desktop/shell/MessageBox.h"
 #include "desktop/shell/WindowPlacement.h"
+#include "files/Ranking.h"
 #include "report/ComparisonReport.h"
 
 #include <QAction>
@@ -220,7 +221,7 @@ std::filesystem::path MainWindow::dictionaryPath() const
     return std::filesystem::path(m_files.shippedFile(dictionaryFileName()).toStdU16String());
 }
 
-void MainWindow::analyze()
+void MainWindow::analyzeInPieces(int pieceWords)
 {
     if (m_run->isRunning())
         return;
@@ -229,7 +230,7 @@ void MainWindow::analyze()
     // A focused button that is disabled hands the focus on, here to "Exit", where the next Space
     // would end the program. The window holds the focus during the run and gives it back.
     const bool analyzeHadFocus = m_analyzeButton->hasFocus();
-    if (m_run->start(std::move(first), std::move(second), dictionaryPath())) {
+    if (m_run->start(std::move(first), std::move(second), dictionaryPath(), pieceWords)) {
         m_analyzeKeepsFocus = analyzeHadFocus;
         if (analyzeHadFocus)
             setFocus(Qt::OtherFocusReason);
@@ -602,7 +603,10 @@ void MainWindow::autosave()
 
 void MainWindow::comparisonCompleted(int percent)
 {
-    const QString note = std::exchange(m_nextResultNote, QString());
+    QString note;
+    if (const auto& pieces = m_run->lastPieces())
+        note = QString::fromStdString(piecesSummary(*pieces, m_run->lastPieceWords()))
+            + QStringLiteral(" \"Analyze\" compares the whole texts.");
     if (const auto& comparison = m_run->lastComparison()) {
         m_gauge->setExplanation(
             resultExplanation(comparison->terms) + QStringLiteral("\n\n") + ComparisonReport::percentageMeaning());

@@ -96,10 +96,10 @@ public:
 
 public slots:
     // "Analyze": ignored while a comparison runs.
-    void analyze();
-    // A line shown above the reasons of the next completed comparison only (empty: none), such as
-    // what a ranking in pieces found for the texts.
-    void setNextResultNote(const QString& note) { m_nextResultNote = note; }
+    void analyze() { analyzeInPieces(0); }
+    // The panes compared as a ranking in pieces of about pieceWords words compared them (0: whole,
+    // as "Analyze"); the result says so above its reasons.
+    void analyzeInPieces(int pieceWords);
     // "Save" under the theme selector.
     void applySelectedTheme();
     void openSettings();
@@ -171,7 +171,6 @@ private:
     StatusPicture* m_picture = nullptr;
     QWidget* m_resultStrip = nullptr;
     class ResultDetails* m_resultDetails = nullptr;
-    QString m_nextResultNote;
     ResultGauge* m_gauge = nullptr;
     QWidget* m_progressStrip = nullptr;
     QProgressBar* m_progressBar = nullptr;

@@ -47,5 +47,41 @@ TEST(Ranking, ordersByEstimateThenRawScoreThenName)
     EXPECT_EQ(rawScore(nearlyFull), 99.2);
 }
 
+// The sentence the window and the report give a comparison in pieces.
+TEST(Ranking, piecesSummary)
+{
+    const PairOutcome refused = Refusal{RefusalReason::FirstTextNotEnglish};
+    const auto pieces = [](std::vector<PairOutcome> outcomes, double percent, int lowest, int highest) {
+        TextScore score;
+        for (PairOutcome& outcome : outcomes)
+            score.pieces.push_back({0, 0, std::move(outcome)});
+        score.percent = percent;
+        score.lowest = lowest;
+        score.highest = highest;
+        return score;
+    };
+    const PairOutcome forty = PairVerdict{40, 40.0, {}};
+    const PairOutcome eightyFive = PairVerdict{85, 85.0, {}};
+    TextScore allRefused = pieces({refused}, 0, 0, 0);
+    allRefused.refusal = Refusal{RefusalReason::FirstTextNotEnglish};
+    const struct {
+        const char* name;
+        TextScore score;
+        const char* says;
+    } cases[] = {
+        {"several pairs", pieces({forty, eightyFive}, 62.5, 40, 85),
+            "Compared in pieces of about 300 words: the median of 2 piece pairs is 62.5% (lowest 40%, highest 85%). "
+            "The reasons are those of the median pair."},
+        {"one pair", pieces({forty}, 40, 40, 40),
+            "Compared in pieces of about 300 words: one piece pair, 40%. The reasons are those of that pair."},
+        {"refused pairs counted apart", pieces({refused, forty, refused, eightyFive, forty}, 40, 40, 85),
+            "Compared in pieces of about 300 words: the median of 3 piece pairs is 40% (lowest 40%, highest 85%); "
+            "2 pairs were refused. The reasons are those of the median pair."},
+        {"nothing compared", allRefused, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(piecesSummary(c.score, 300), c.says) << c.name;
+}
+
 } // namespace
 } // namespace quendry

@@ -91,6 +91,7 @@ private slots:
     void savesWhatTheWindowCompared();
     void aPaneNamesItsSampleOnlyWhileUnchanged();
     void reportNamesTheComparedTextsByTheirHashes();
+    void aComparisonInPiecesIsReportedAsOne();
     void sameTextsGiveTheSameReportButTheDate();
     void cancellingWritesNothing();
     void aFailedSaveIsShown();
@@ -206,6 +207,27 @@ void SaveReportTest::reportNamesTheComparedTextsByTheirHashes()
         html.contains(QString::fromLatin1(QCryptographicHash::hash(dictionary, QCryptographicHash::Sha256).toHex())));
     QVERIFY(html.contains(QStringLiteral("Same-writer estimate: cannot tell")));
     QVERIFY(html.contains(QStringLiteral("%1%").arg(program.window().analysisRun().lastComparison()->percent)));
+}
+
+// Compared in pieces, as a ranking in pieces compares a chosen sample: the report gives the
+// percentage the window shows and says it is of pieces, while the texts are counted whole.
+void SaveReportTest::aComparisonInPiecesIsReportedAsOne()
+{
+    Program program;
+    program.setPaneText(Pane::Upper, test::englishText1() + QLatin1Char('\n') + test::englishText2());
+    program.setPaneText(Pane::Lower, test::englishText2() + QLatin1Char('\n') + test::englishText1());
+    program.window().analyzeInPieces(20);
+    QVERIFY(QTest::qWaitFor([&program] { return !program.window().analysisRun().isRunning(); }, runTimeoutMs));
+    const int shown = child<ResultGauge>(program.window(), "resultGauge")->value();
+    const QString html = program.application().reports().report()->html();
+    QVERIFY2(html.contains(QStringLiteral("<p class=\"percent\">%1%</p>").arg(shown)), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("Compared in pieces of about 20 words: ")), qPrintable(html));
+
+    program.compare();
+    const Comparison& whole = *program.window().analysisRun().lastComparison();
+    for (const int words : {whole.first.characters.wordCount, whole.second.characters.wordCount})
+        QVERIFY2(html.contains(QStringLiteral("<td align=\"right\">%1</td>").arg(words)), qPrintable(html));
+    QVERIFY(!program.application().reports().report()->html().contains(QStringLiteral("pieces")));
 }
 
 void SaveReportTest::sameTextsGiveTheSameReportButTheDate()

@@ -25,6 +25,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace quendry;
 using quendry::test::child;
 using quendry::test::GuiTestFolder;
@@ -112,7 +114,7 @@ private slots:
     void tableAsCsv();
     void enterChoosesTheRowAndTabReachesEveryControl();
     void copiedRowsAreTabSeparatedWithTheirRank();
-    void aRowChosenInPiecesSaysWhatThePiecesFound();
+    void aRowChosenInPiecesIsComparedInPieces();
     void piecesSettingComesBack();
     void namesTheRankedText_data();
     void namesTheRankedText();
@@ -273,9 +275,10 @@ void RankingDialogTest::copiedRowsAreTabSeparatedWithTheirRank()
     }
 }
 
-// A row of a ranking in pieces, chosen: the window compares the whole texts and says, above the
-// reasons, what the ranking found for them in pieces.
-void RankingDialogTest::aRowChosenInPiecesSaysWhatThePiecesFound()
+// A row of a ranking in pieces, chosen: the window compares the texts in the same pieces, shows the
+// row's median and says so; the history logs what the window shows; the next "Analyze" compares
+// the whole texts again.
+void RankingDialogTest::aRowChosenInPiecesIsComparedInPieces()
 {
     Program program;
     QString percent;
@@ -290,11 +293,23 @@ void RankingDialogTest::aRowChosenInPiecesSaysWhatThePiecesFound()
         QTest::keyClick(table, Qt::Key_Return);
     });
     program.waitForComparison();
+    // "62.5% (40% to 85%)": the median, then the lowest and highest pair.
+    QVERIFY2(percent.contains(QLatin1Char('(')), qPrintable(percent));
+    const QString median = percent.left(percent.indexOf(QLatin1Char(' ')));
     const QString shown = child<QTextBrowser>(program.window(), "resultDetails")->toPlainText();
-    QVERIFY2(shown.startsWith(QStringLiteral("The ranking compared these texts in pieces of about 40 words: ")
-                 + percent.left(percent.indexOf(QLatin1Char(' ')))),
+    QVERIFY2(shown.startsWith(QStringLiteral("Compared in pieces of about 40 words: ")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral(" piece pairs is ") + median + QStringLiteral(" (lowest "))
+            || shown.contains(QStringLiteral("one piece pair, ") + median + QLatin1Char('.')),
         qPrintable(shown + " / " + percent));
-    QVERIFY2(shown.contains(QStringLiteral("The percentage here compares the whole texts.")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("\"Analyze\" compares the whole texts.")), qPrintable(shown));
+    const int gauge = child<ResultGauge>(program.window(), "resultGauge")->value();
+    QCOMPARE(gauge, static_cast<int>(std::ceil(median.chopped(1).toDouble())));
+    QCOMPARE(program.logLines().size(), 1);
+    QVERIFY2(program.logLines().front().contains(' ' + QByteArray::number(gauge) + '%'), program.logLines().front().constData());
+
+    program.compare();
+    const QString whole = child<QTextBrowser>(program.window(), "resultDetails")->toPlainText();
+    QVERIFY2(!whole.contains(QStringLiteral("pieces")), qPrintable(whole));
 }
 
 void RankingDialogTest::piecesSettingComesBack()

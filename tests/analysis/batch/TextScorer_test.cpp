@@ -89,8 +89,37 @@ TEST(TextScorer, piecesProfiledWhenNeededAnswerAsEveryPieceProfiled)
             } else {
                 ASSERT_TRUE(std::holds_alternative<PairVerdict>(piece.outcome)) << c.name;
                 EXPECT_EQ(std::get<PairVerdict>(piece.outcome).score, std::get<Comparison>(expected).score) << c.name;
+                // The pair compared again in full, for its reasons, is the same comparison.
+                EXPECT_EQ(std::get<Comparison>(scorer.comparePair(questioned, prepared, piece)), std::get<Comparison>(expected))
+                    << c.name;
             }
         }
+    }
+}
+
+// The pair that stands for a score in pieces is the one whose percentage is the median; refused
+// pairs do not count, and of equal percentages the first pair in order is taken.
+TEST(TextScorer, medianPair)
+{
+    const PairOutcome refused = Refusal{RefusalReason::SecondTextTooSmall};
+    const auto verdict = [](int percent) -> PairOutcome { return PairVerdict{percent, double(percent), {}}; };
+    const struct {
+        const char* name;
+        std::vector<PairOutcome> outcomes;
+        std::optional<std::size_t> median;
+    } cases[] = {
+        {"no pair", {}, std::nullopt},
+        {"every pair refused", {refused, refused}, std::nullopt},
+        {"one pair", {verdict(50)}, 0},
+        {"an odd count", {verdict(30), verdict(70), verdict(50)}, 2},
+        {"an even count: the lower middle, its first pair", {verdict(90), verdict(40), verdict(10), verdict(40)}, 1},
+        {"refused pairs left out", {refused, verdict(80), refused, verdict(20), verdict(60)}, 4},
+    };
+    for (const auto& c : cases) {
+        TextScore score;
+        for (const PairOutcome& outcome : c.outcomes)
+            score.pieces.push_back(PieceResult{0, 0, outcome});
+        EXPECT_EQ(TextScorer::medianPair(score), c.median) << c.name;
     }
 }
 
