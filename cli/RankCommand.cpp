@@ -52,8 +52,11 @@ int rank(const RankOptions& options, const Analyzer& analyzer, const Dictionary&
     const TextScorer scorer(analyzer, dictionary, options.pieceWords);
     std::vector<Candidate> candidates;
     if (options.sampleFolder) {
-        for (NamedFile& file : sampleFolderFiles(*options.sampleFolder))
+        std::vector<std::filesystem::path> leftOut;
+        for (NamedFile& file : sampleFolderFiles(*options.sampleFolder, leftOut))
             candidates.push_back({std::move(file), true, {}, {}, {}});
+        for (const std::filesystem::path& path : leftOut)
+            streams.err << path.string() << ": not a regular file (a folder, a FIFO or a device), so it is not ranked\n";
         if (candidates.empty())
             throw CannotRead("the sample folder " + options.sampleFolder->string() + " holds no samples (*.tqd files)");
     } else {

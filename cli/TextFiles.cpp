@@ -63,14 +63,18 @@ std::string readTextFile(const std::string& name, std::istream& in)
     return engineText(textBytes(name), name);
 }
 
-std::vector<NamedFile> sampleFolderFiles(const fs::path& folder)
+std::vector<NamedFile> sampleFolderFiles(const fs::path& folder, std::vector<fs::path>& leftOut)
 {
     std::error_code error;
     if (!fs::is_directory(folder, error))
         throw CannotRead("cannot read the sample folder " + folder.string() + ": it is not a folder");
-    std::vector<SampleFile> samples = listSampleFolder(folder, error);
+    std::vector<SampleFile> notFiles;
+    std::vector<SampleFile> samples = listSampleFolder(folder, error, notFiles);
     if (error)
         throw CannotRead("cannot read the sample folder " + folder.string() + ": " + error.message());
+    leftOut.clear();
+    for (const SampleFile& file : notFiles)
+        leftOut.push_back(file.path);
     std::vector<NamedFile> files;
     files.reserve(samples.size());
     for (SampleFile& sample : samples)

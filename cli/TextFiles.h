@@ -37,9 +37,12 @@ struct NamedFile {
     std::filesystem::path path;
 };
 
-// The samples of a sample folder as the window's sample list shows them (listSampleFolder).
-// Throws CannotRead when the folder cannot be listed.
-std::vector<NamedFile> sampleFolderFiles(const std::filesystem::path& folder);
+// The samples of a sample folder as the window's sample list shows them (listSampleFolder);
+// `leftOut` gets the sample files left out because they are no ordinary file (a folder, a FIFO, a
+// device or a link to one), which the window names too. Throws CannotRead when the folder cannot
+// be listed.
+std::vector<NamedFile> sampleFolderFiles(
+    const std::filesystem::path& folder, std::vector<std::filesystem::path>& leftOut);
 
 // The text of a sample file as the window puts it into a pane: read as readTextFile reads a file.
 std::string readSampleFile(const std::filesystem::path& path);

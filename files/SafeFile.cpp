@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <system_error>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -15,6 +16,51 @@
 #endif
 
 namespace quendry {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+FileOutcome failedBecause(std::string reason)
+{
+    return {FileStatus::Failed, std::move(reason)};
+}
+
+FileOutcome notAFile(std::string what)
+{
+    return {FileStatus::NotAFile, std::move(what)};
+}
+
+FileBytes withOutcome(FileOutcome outcome)
+{
+    FileBytes result;
+    result.outcome = std::move(outcome);
+    return result;
+}
+
+fs::path folderOf(const fs::path& path)
+{
+    const fs::path parent = path.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+// "cannot read P: reason", built by appending.
+std::string cannot(std::string_view verb, const fs::path& path, std::string_view reason)
+{
+    std::string message = "cannot ";
+    message.append(verb).append(" ").append(path.string()).append(": ").append(reason);
+    return message;
+}
+
+// The reason of an outcome as the command-line tool words it.
+std::string reasonOf(const FileOutcome& outcome)
+{
+    if (outcome.status == FileStatus::NotAFile)
+        return std::string("it is ").append(outcome.reason);
+    return outcome.reason;
+}
+
+} // namespace
 
 std::string byteLimitText(std::size_t limit)
 {
@@ -31,11 +77,9 @@ std::string byteLimitText(std::size_t limit)
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string reason(int error)
+FileOutcome failed(int error)
 {
-    return std::strerror(error);
+    return failedBecause(std::strerror(error));
 }
 
 // What stands at a path that is not a regular file, in words; nothing for a regular file.
@@ -54,10 +98,14 @@ std::optional<std::string> notRegular(mode_t mode)
     return "not a regular file";
 }
 
-fs::path folderOf(const fs::path& path)
+// What stands at the name itself when it is neither a regular file nor a link, in words; nothing
+// for those and for a missing name.
+std::optional<std::string> notAFileAt(const fs::path& path)
 {
-    const fs::path parent = path.parent_path();
-    return parent.empty() ? fs::path(".") : parent;
+    struct stat link { };
+    if (::lstat(path.c_str(), &link) != 0 || S_ISLNK(link.st_mode))
+        return std::nullopt;
+    return notRegular(link.st_mode);
 }
 
 // Closes a descriptor once, whatever path the function takes.
@@ -92,11 +140,17 @@ private:
 fs::path temporaryName(const fs::path& path)
 {
     static std::atomic<unsigned> counter{0};
-    std::string name = path.filename().string().substr(0, 200);
-    name = "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    std::string name = ".";
+    name.append(path.filename().string().substr(0, 200))
+        .append(".")
+        .append(std::to_string(::getpid()))
+        .append("-")
+        .append(std::to_string(counter++))
+        .append(".tmp");
     return path.parent_path() / name;
 }
 
+// Writes every byte, going on after a partial write or an interruption; the error number, or 0.
 int writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -106,132 +160,73 @@ int writeAll(int fd, std::string_view bytes)
                 continue;
             return errno;
         }
+        if (written == 0)
+            return ENOSPC;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return 0;
 }
 
-} // namespace
-
-std::optional<std::string> whyNotWritable(const fs::path& path)
+// Opens the name only when it is (or links to) a regular file, checked before opening and again on
+// what was opened, without waiting for a writer should it have turned into a FIFO meanwhile.
+FileOutcome openRegular(const fs::path& path, int& fd, std::uintmax_t& size)
 {
-    const std::string cannot = "cannot write " + path.string() + ": ";
-    struct stat link { };
-    if (::lstat(path.c_str(), &link) != 0) {
-        if (errno != ENOENT)
-            return cannot + reason(errno);
-        struct stat folder { };
-        const fs::path parent = folderOf(path);
-        if (::stat(parent.c_str(), &folder) != 0)
-            return cannot + "the folder " + parent.string() + " cannot be used: " + reason(errno);
-        if (!S_ISDIR(folder.st_mode))
-            return cannot + parent.string() + " is not a folder";
-        if (::access(parent.c_str(), W_OK) != 0)
-            return cannot + reason(errno);
-        return std::nullopt;
-    }
-    if (!S_ISLNK(link.st_mode)) {
-        if (const auto what = notRegular(link.st_mode))
-            return cannot + "it is " + *what;
-        // A file its owner made read-only is not replaced behind that.
-        if (::access(path.c_str(), W_OK) != 0)
-            return cannot + reason(errno);
-    } else {
-        // A link is replaced, not followed; but one that leads to something other than a file
-        // was not made to be written over.
-        struct stat target { };
-        if (::stat(path.c_str(), &target) == 0)
-            if (const auto what = notRegular(target.st_mode))
-                return cannot + "it is a link to " + *what;
-    }
-    // The new file is made in the folder, which must take it.
-    if (::access(folderOf(path).c_str(), W_OK) != 0)
-        return cannot + reason(errno);
-    return std::nullopt;
-}
-
-std::optional<std::string> writeFileSafely(const fs::path& path, std::string_view bytes)
-{
-    if (auto why = whyNotWritable(path))
-        return why;
-    const std::string cannot = "cannot write " + path.string() + ": ";
-
-    struct stat old { };
-    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName(path);
-        // O_EXCL: a name that exists, a link included, is never opened. The mode passes through
-        // the umask, as for any new file.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return cannot + reason(errno);
-    }
-    if (fd < 0)
-        return cannot + reason(EEXIST);
-    Descriptor file(fd);
-
-    auto fail = [&](int error) -> std::optional<std::string> {
-        if (file.get() >= 0)
-            file.close();
-        ::unlink(temporary.c_str());
-        return cannot + reason(error);
-    };
-    if (replacing) {
-        // Best effort: a user who may not give the file to its owner still gets the mode.
-        [[maybe_unused]] const int given = ::fchown(file.get(), old.st_uid, old.st_gid);
-        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
-            return fail(errno);
-    }
-    if (const int error = writeAll(file.get(), bytes))
-        return fail(error);
-    if (::fsync(file.get()) != 0)
-        return fail(errno);
-    if (const int error = file.close())
-        return fail(error);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return fail(errno);
-    // The rename itself reaches the disk with the folder; the file is complete either way.
-    if (const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> readFileSafely(
-    const fs::path& path, std::size_t limit, std::string& bytes, std::string_view tooLargeReason)
-{
-    bytes.clear();
-    const std::string cannot = "cannot read " + path.string() + ": ";
-    const std::string tooLarge = cannot
-        + (tooLargeReason.empty() ? "it is too large (the limit is " + byteLimitText(limit) + ")"
-                                  : std::string(tooLargeReason));
+    fd = -1;
     struct stat before { };
-    if (::stat(path.c_str(), &before) != 0)
-        return cannot + reason(errno);
+    if (::stat(path.c_str(), &before) != 0) {
+        const int error = errno;
+        return {error == ENOENT ? FileStatus::Missing : FileStatus::Failed, std::strerror(error)};
+    }
     if (const auto what = notRegular(before.st_mode))
-        return cannot + "it is " + *what;
-    if (static_cast<std::uintmax_t>(before.st_size) > limit)
-        return tooLarge;
-
-    // O_NONBLOCK: should a FIFO have taken the file's place since, opening it does not wait.
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        return cannot + reason(errno);
+        return notAFile(*what);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno);
     struct stat opened { };
-    if (::fstat(file.get(), &opened) != 0)
-        return cannot + reason(errno);
+    if (::fstat(fd, &opened) != 0)
+        return failed(errno);
     if (const auto what = notRegular(opened.st_mode))
-        return cannot + "it is " + *what;
-    if (static_cast<std::uintmax_t>(opened.st_size) > limit)
-        return tooLarge;
+        return notAFile(*what);
+    size = static_cast<std::uintmax_t>(opened.st_size);
+    return {};
+}
+
+FileBytes readRange(const fs::path& path, std::uintmax_t limit, bool tail)
+{
+    FileBytes result;
+    int fd = -1;
+    result.outcome = openRegular(path, fd, result.size);
+    Descriptor file(fd);
+    if (!result.ok())
+        return result;
+    if (!tail && result.size > limit)
+        return {{FileStatus::TooLarge, {}}, {}, result.size};
+
+    std::string& bytes = result.bytes;
+    if (tail) {
+        const std::uintmax_t count = std::min(result.size, limit);
+        const auto start = static_cast<off_t>(result.size - count);
+        bytes.resize(static_cast<std::size_t>(count));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::pread(file.get(), bytes.data() + done, bytes.size() - done,
+                start + static_cast<off_t>(done));
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                return withOutcome(failed(errno));
+            }
+            if (got == 0)
+                break; // the file shrank meanwhile
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
+        return result;
+    }
 
     // One byte past the limit tells a file that grew too large while it was read.
-    const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
-    bytes.resize(std::min(static_cast<std::size_t>(opened.st_size) + 1, most));
+    const std::size_t most = limit >= SIZE_MAX ? SIZE_MAX : static_cast<std::size_t>(limit) + 1;
+    bytes.resize(std::min(static_cast<std::size_t>(result.size) + 1, most));
     std::size_t filled = 0;
     while (true) {
         if (filled == bytes.size()) {
@@ -243,20 +238,159 @@ std::optional<std::string> readFileSafely(
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            bytes.clear();
-            return cannot + reason(error);
+            return withOutcome(failed(errno));
         }
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
-    if (filled > limit) {
-        bytes.clear();
-        return tooLarge;
+    if (filled > limit)
+        return {{FileStatus::TooLarge, {}}, {}, filled};
+    return result;
+}
+
+// Adds the bytes to a name that is a regular file or nothing, never following a link.
+FileOutcome appendToRegular(const fs::path& path, std::string_view bytes)
+{
+    // O_NONBLOCK: should a FIFO have taken the file's place since the check, opening it does not
+    // wait; O_NOFOLLOW: nor is a link that took its place followed.
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        return failed(errno);
+    struct stat opened { };
+    if (::fstat(file.get(), &opened) != 0)
+        return failed(errno);
+    if (const auto what = notRegular(opened.st_mode))
+        return notAFile(*what);
+    int error = writeAll(file.get(), bytes);
+    if (error == 0 && ::fsync(file.get()) != 0)
+        error = errno;
+    // The bytes are in the file whole or not at all; should cutting fail too, the reason of the
+    // failed write is still the one to give.
+    if (error != 0) {
+        [[maybe_unused]] const int cut = ::ftruncate(file.get(), opened.st_size);
     }
+    if (const int closed = file.close(); error == 0)
+        error = closed;
+    return error == 0 ? FileOutcome{} : failed(error);
+}
+
+// A second name for the file; nothing when the file system has no such names (then it is copied).
+std::optional<FileOutcome> secondName(const fs::path& path, const fs::path& copy)
+{
+    // link() names the file itself, or the link itself when path is one; nothing is read.
+    if (::link(path.c_str(), copy.c_str()) == 0)
+        return FileOutcome{};
+    if (errno == EEXIST)
+        return failed(EEXIST);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> whyNotWritable(const fs::path& path)
+{
+    const auto cannotWrite = [&](std::string_view reason) { return cannot("write", path, reason); };
+    struct stat link { };
+    if (::lstat(path.c_str(), &link) != 0) {
+        if (errno != ENOENT)
+            return cannotWrite(std::strerror(errno));
+        struct stat folder { };
+        const fs::path parent = folderOf(path);
+        if (::stat(parent.c_str(), &folder) != 0)
+            return cannotWrite("the folder " + parent.string() + " cannot be used: " + std::strerror(errno));
+        if (!S_ISDIR(folder.st_mode))
+            return cannotWrite(parent.string() + " is not a folder");
+        if (::access(parent.c_str(), W_OK) != 0)
+            return cannotWrite(std::strerror(errno));
+        return std::nullopt;
+    }
+    if (!S_ISLNK(link.st_mode)) {
+        if (const auto what = notRegular(link.st_mode))
+            return cannotWrite("it is " + *what);
+        // A file its owner made read-only is not replaced behind that.
+        if (::access(path.c_str(), W_OK) != 0)
+            return cannotWrite(std::strerror(errno));
+    } else {
+        // A link is replaced, not followed; but one that leads to something other than a file
+        // was not made to be written over.
+        struct stat target { };
+        if (::stat(path.c_str(), &target) == 0)
+            if (const auto what = notRegular(target.st_mode))
+                return cannotWrite("it is a link to " + *what);
+    }
+    // The new file is made in the folder, which must take it.
+    if (::access(folderOf(path).c_str(), W_OK) != 0)
+        return cannotWrite(std::strerror(errno));
+    return std::nullopt;
+}
+
+FileOutcome replaceFile(const fs::path& path, std::string_view bytes)
+{
+    if (auto what = notAFileAt(path))
+        return notAFile(std::move(*what));
+    struct stat old { };
+    const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(path);
+        // O_EXCL: a name that exists, a link included, is never opened. The mode passes through
+        // the umask, as for any new file.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failed(errno);
+    }
+    if (fd < 0)
+        return failed(EEXIST);
+    Descriptor file(fd);
+
+    auto fail = [&](int error) {
+        if (file.get() >= 0)
+            file.close();
+        ::unlink(temporary.c_str());
+        return failed(error);
+    };
+    if (replacing) {
+        // Best effort: a user who may not give the file to its owner still gets the mode.
+        [[maybe_unused]] const int given = ::fchown(file.get(), old.st_uid, old.st_gid);
+        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
+            return fail(errno);
+    }
+    if (const int error = writeAll(file.get(), bytes))
+        return fail(error);
+    // The data is on the disk before the old file goes: a full disk shows here at the latest.
+    if (::fsync(file.get()) != 0)
+        return fail(errno);
+    if (const int error = file.close())
+        return fail(error);
+    // rename() replaces the name itself: a link, never its target; a file of several names,
+    // only under this one.
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return fail(errno);
+    // The rename itself reaches the disk with the folder; the file is complete either way.
+    if (const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return {};
+}
+
+bool sameContent(const fs::path& first, const fs::path& second, std::uintmax_t limit)
+{
+    struct stat a { };
+    struct stat b { };
+    if (::lstat(first.c_str(), &a) != 0 || ::lstat(second.c_str(), &b) != 0)
+        return false;
+    if (a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+        return true;
+    if (!S_ISREG(a.st_mode) || !S_ISREG(b.st_mode) || a.st_size != b.st_size)
+        return false;
+    const FileBytes one = readFile(first, limit);
+    const FileBytes other = readFile(second, limit);
+    return one.ok() && other.ok() && one.bytes == other.bytes;
 }
 
 #else // _WIN32
@@ -265,7 +399,10 @@ std::optional<std::string> readFileSafely(
 // ordinary paths, and std::filesystem::rename replaces the target in one step.
 namespace {
 
-namespace fs = std::filesystem;
+FileOutcome failed(const std::error_code& error)
+{
+    return failedBecause(error.message());
+}
 
 std::optional<std::string> notRegular(const fs::file_status& status)
 {
@@ -276,99 +413,215 @@ std::optional<std::string> notRegular(const fs::file_status& status)
     return "not a regular file";
 }
 
-fs::path folderOf(const fs::path& path)
+std::optional<std::string> notAFileAt(const fs::path& path)
 {
-    const fs::path parent = path.parent_path();
-    return parent.empty() ? fs::path(".") : parent;
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(path, error);
+    if (!fs::exists(link) || fs::is_symlink(link))
+        return std::nullopt;
+    return notRegular(link);
+}
+
+FileBytes readRange(const fs::path& path, std::uintmax_t limit, bool tail)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return withOutcome(
+            {FileStatus::Missing, std::make_error_code(std::errc::no_such_file_or_directory).message()});
+    if (error)
+        return withOutcome(failed(error));
+    if (const auto what = notRegular(status))
+        return withOutcome(notAFile(*what));
+    FileBytes result;
+    result.size = fs::file_size(path, error);
+    if (error)
+        return withOutcome(failed(error));
+    if (!tail && result.size > limit)
+        return {{FileStatus::TooLarge, {}}, {}, result.size};
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return withOutcome(failedBecause("it cannot be opened"));
+    // One byte past the size tells a file that grew too large while it was read.
+    const std::uintmax_t count = tail ? std::min(result.size, limit) : result.size + 1;
+    if (tail)
+        file.seekg(static_cast<std::streamoff>(result.size - count));
+    result.bytes.resize(static_cast<std::size_t>(count));
+    file.read(result.bytes.data(), static_cast<std::streamsize>(count));
+    if (file.bad())
+        return withOutcome(failedBecause("it could not be read"));
+    result.bytes.resize(static_cast<std::size_t>(file.gcount()));
+    if (!tail && result.bytes.size() > limit)
+        return {{FileStatus::TooLarge, {}}, {}, result.bytes.size()};
+    return result;
+}
+
+FileOutcome appendToRegular(const fs::path& path, std::string_view bytes)
+{
+    std::error_code error;
+    const std::uintmax_t before = fs::exists(path, error) ? fs::file_size(path, error) : 0;
+    if (error)
+        return failed(error);
+    std::ofstream file(path, std::ios::binary | std::ios::app);
+    if (!file)
+        return failedBecause("the file cannot be opened");
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.flush();
+    bool written = static_cast<bool>(file);
+    file.close();
+    written = written && static_cast<bool>(file);
+    if (written)
+        return {};
+    fs::resize_file(path, before, error);
+    return failedBecause("the file could not be written in full");
+}
+
+std::optional<FileOutcome> secondName(const fs::path& path, const fs::path& copy)
+{
+    std::error_code error;
+    fs::create_hard_link(path, copy, error);
+    if (!error)
+        return FileOutcome{};
+    if (fs::exists(fs::symlink_status(copy, error)))
+        return failed(std::make_error_code(std::errc::file_exists));
+    return std::nullopt;
 }
 
 } // namespace
 
 std::optional<std::string> whyNotWritable(const fs::path& path)
 {
-    const std::string cannot = "cannot write " + path.string() + ": ";
     std::error_code error;
     const fs::file_status link = fs::symlink_status(path, error);
     if (!fs::exists(link)) {
         if (!fs::is_directory(folderOf(path), error))
-            return cannot + "the folder " + folderOf(path).string() + " cannot be used";
+            return cannot("write", path, "the folder " + folderOf(path).string() + " cannot be used");
         return std::nullopt;
     }
     const fs::file_status target = fs::is_symlink(link) ? fs::status(path, error) : link;
     if (fs::exists(target))
         if (const auto what = notRegular(target))
-            return cannot + (fs::is_symlink(link) ? "it is a link to " : "it is ") + *what;
+            return cannot("write", path, (fs::is_symlink(link) ? "it is a link to " : "it is ") + *what);
     return std::nullopt;
 }
 
-std::optional<std::string> writeFileSafely(const fs::path& path, std::string_view bytes)
+FileOutcome replaceFile(const fs::path& path, std::string_view bytes)
 {
-    if (auto why = whyNotWritable(path))
-        return why;
-    const std::string cannot = "cannot write " + path.string() + ": ";
+    if (auto what = notAFileAt(path))
+        return notAFile(std::move(*what));
+    std::error_code error;
     fs::path temporary = path;
     temporary += ".quendry-new";
-    std::error_code error;
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         file.flush();
-        if (!file) {
-            file.close();
-            fs::remove(temporary, error);
-            return cannot + "the file could not be written in full";
-        }
+        bool written = static_cast<bool>(file);
         file.close();
-        if (!file) {
+        if (!written || !file) {
             fs::remove(temporary, error);
-            return cannot + "the file could not be written in full";
+            return failedBecause("the file could not be written in full");
         }
     }
     fs::rename(temporary, path, error);
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return cannot + error.message();
+        return failed(error);
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> readFileSafely(
-    const fs::path& path, std::size_t limit, std::string& bytes, std::string_view tooLargeReason)
+bool sameContent(const fs::path& first, const fs::path& second, std::uintmax_t limit)
 {
-    bytes.clear();
-    const std::string cannot = "cannot read " + path.string() + ": ";
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error)
-        return cannot + error.message();
-    if (const auto what = notRegular(status))
-        return cannot + "it is " + *what;
-    const std::string tooLarge = cannot
-        + (tooLargeReason.empty() ? "it is too large (the limit is " + byteLimitText(limit) + ")"
-                                  : std::string(tooLargeReason));
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
-        return cannot + error.message();
-    if (size > limit)
-        return tooLarge;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return cannot + "it cannot be opened";
-    bytes.resize(static_cast<std::size_t>(size) + 1);
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) {
-        bytes.clear();
-        return cannot + "it could not be read";
-    }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    if (bytes.size() > limit) {
-        bytes.clear();
-        return tooLarge;
-    }
-    return std::nullopt;
+    if (fs::equivalent(first, second, error))
+        return true;
+    const std::uintmax_t size = fs::file_size(first, error);
+    if (error || fs::file_size(second, error) != size || error)
+        return false;
+    const FileBytes one = readFile(first, limit);
+    const FileBytes other = readFile(second, limit);
+    return one.ok() && other.ok() && one.bytes == other.bytes;
 }
 
 #endif // _WIN32
+
+FileBytes readFile(const fs::path& path, std::uintmax_t limit)
+{
+    return readRange(path, limit, false);
+}
+
+FileBytes readFileTail(const fs::path& path, std::uintmax_t limit)
+{
+    return readRange(path, limit, true);
+}
+
+bool isLink(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error));
+}
+
+bool isRegularFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(fs::status(path, error));
+}
+
+FileOutcome appendToFile(const fs::path& path, std::string_view bytes)
+{
+    if (!isLink(path)) {
+        if (auto what = notAFileAt(path))
+            return notAFile(std::move(*what));
+        return appendToRegular(path, bytes);
+    }
+    // The link becomes a regular file that holds what the target held, then the bytes; a link
+    // that leads nowhere becomes a file of the bytes alone.
+    FileBytes original = readFile(path, UINTMAX_MAX);
+    if (original.outcome.status == FileStatus::NotAFile || original.outcome.status == FileStatus::Failed)
+        return original.outcome;
+    original.bytes.append(bytes);
+    return replaceFile(path, original.bytes);
+}
+
+FileOutcome keepCopy(const fs::path& path, const fs::path& copy, std::uintmax_t limit)
+{
+    if (auto named = secondName(path, copy))
+        return *named;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(copy, error)))
+        return failedBecause(std::make_error_code(std::errc::file_exists).message());
+    const FileBytes original = readFile(path, limit);
+    if (!original.ok())
+        return original.outcome;
+    return replaceFile(copy, original.bytes);
+}
+
+std::optional<std::string> writeFileSafely(const fs::path& path, std::string_view bytes)
+{
+    if (auto why = whyNotWritable(path))
+        return why;
+    const FileOutcome outcome = replaceFile(path, bytes);
+    if (outcome.ok())
+        return std::nullopt;
+    return cannot("write", path, reasonOf(outcome));
+}
+
+std::optional<std::string> readFileSafely(
+    const fs::path& path, std::size_t limit, std::string& bytes, std::string_view tooLarge)
+{
+    bytes.clear();
+    FileBytes read = readFile(path, limit);
+    if (read.ok()) {
+        bytes = std::move(read.bytes);
+        return std::nullopt;
+    }
+    if (read.outcome.status != FileStatus::TooLarge)
+        return cannot("read", path, reasonOf(read.outcome));
+    if (!tooLarge.empty())
+        return cannot("read", path, tooLarge);
+    return cannot("read", path, "it is too large (the limit is " + byteLimitText(limit) + ")");
+}
 
 } // namespace quendry

@@ -45,9 +45,11 @@ bool sampleNameLess(std::string_view a, std::string_view b)
     return !foldedLess(b, a) && a < b;
 }
 
-std::vector<SampleFile> listSampleFolder(const std::filesystem::path& folder, std::error_code& error)
+std::vector<SampleFile> listSampleFolder(
+    const std::filesystem::path& folder, std::error_code& error, std::vector<SampleFile>& notFiles)
 {
     error.clear();
+    notFiles.clear();
     std::vector<SampleFile> files;
     std::filesystem::directory_iterator entries(folder, error);
     if (error)
@@ -56,13 +58,17 @@ std::vector<SampleFile> listSampleFolder(const std::filesystem::path& folder, st
         const std::string fileName = entry.path().filename().string();
         if (!isSampleFileName(fileName))
             continue;
+        // The type, links followed, from the folder and the inode alone: nothing is opened.
         std::error_code typeError;
-        if (!entry.is_regular_file(typeError))
-            continue;
-        files.push_back({sampleNameOf(fileName), entry.path()});
+        const std::filesystem::file_status status = entry.status(typeError);
+        if (std::filesystem::is_regular_file(status))
+            files.push_back({sampleNameOf(fileName), entry.path()});
+        else if (std::filesystem::exists(status))
+            notFiles.push_back({sampleNameOf(fileName), entry.path()});
     }
-    std::sort(files.begin(), files.end(),
-        [](const SampleFile& a, const SampleFile& b) { return sampleNameLess(a.name, b.name); });
+    const auto inListOrder = [](const SampleFile& a, const SampleFile& b) { return sampleNameLess(a.name, b.name); };
+    std::sort(files.begin(), files.end(), inListOrder);
+    std::sort(notFiles.begin(), notFiles.end(), inListOrder);
     return files;
 }
 

@@ -31,7 +31,11 @@ struct SampleFile {
 };
 
 // The samples of the folder in list order: every ordinary file (or link to one) with a sample file
-// name. Empty with `error` set when the folder cannot be read.
-std::vector<SampleFile> listSampleFolder(const std::filesystem::path& folder, std::error_code& error);
+// name. Empty with `error` set when the folder cannot be read. `notFiles` gets, in the same order,
+// the names of sample files that are not listed because they are no ordinary file: a folder, a
+// FIFO, a device or a link to one (found from their type, never opened). A link that leads nowhere
+// is in neither list.
+std::vector<SampleFile> listSampleFolder(
+    const std::filesystem::path& folder, std::error_code& error, std::vector<SampleFile>& notFiles);
 
 } // namespace quendry

@@ -36,7 +36,9 @@ std::optional<QString> SampleLibrary::rankAgainstSamples(std::string questionedT
     const SampleStore::Listing listing = m_store.list();
     if (listing.error) {
         MessageBox::error(parent, *listing.error);
-        return std::nullopt;
+        // Files left out of the list do not keep the others from being ranked.
+        if (listing.names.isEmpty())
+            return std::nullopt;
     }
     std::vector<RankingTask::Sample> samples;
     for (const QString& name : listing.names) {

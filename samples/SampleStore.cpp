@@ -43,11 +43,24 @@ SampleStore::Listing SampleStore::list() const
         return listing;
     }
     std::error_code error;
-    for (const SampleFile& sample : listSampleFolder(ProgramFolder(folderPath()).fileSystemPath(QString()), error))
+    std::vector<SampleFile> notFiles;
+    for (const SampleFile& sample :
+        listSampleFolder(ProgramFolder(folderPath()).fileSystemPath(QString()), error, notFiles))
         listing.names.append(QString::fromStdString(sample.name));
-    if (error)
+    if (error) {
         listing.error = QStringLiteral("Cannot read %1: %2")
                             .arg(QDir::toNativeSeparators(folderPath()), QString::fromLocal8Bit(error.message()));
+        return listing;
+    }
+    // Skipped by their type alone, never opened, but named so that the user knows why they are missing.
+    QStringList skipped;
+    for (const SampleFile& file : notFiles)
+        skipped.append(QStringLiteral("%1 is not a regular file (it is a folder, a pipe or a device), so it is not "
+                                      "listed as a sample.")
+                           .arg(QDir::toNativeSeparators(
+                               folderPath() + QLatin1Char('/') + QString::fromStdString(file.path.filename().string()))));
+    if (!skipped.isEmpty())
+        listing.error = skipped.join(QLatin1Char('\n'));
     return listing;
 }
 

@@ -22,6 +22,7 @@ public:
 
     struct Listing {
         QStringList names;
+        // Why the folder could not be listed (no names), or which of its files were left out.
         std::optional<QString> error;
     };
 
@@ -37,7 +38,8 @@ public:
 
     // The names of the samples: every ordinary, visible file matching "*.tqd", with an exact
     // ".tqd" taken off its name. Sorted by name, ignoring case, so the list reads the same on
-    // every file system.
+    // every file system. A name matching "*.tqd" that is a folder, a pipe, a device or a link to
+    // one is left out, unopened, and named in `error` beside the names listed.
     Listing list() const;
 
     // Whether the sample's file exists. Does not create the folder.

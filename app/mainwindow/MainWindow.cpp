@@ -563,7 +563,8 @@ void MainWindow::storeState()
     m_settings.setNumber(Setting::WindowLeft, placement.x());
     m_settings.setNumber(Setting::WindowTop, placement.y());
     m_settings.setText(Setting::Skin, m_themes->activeTheme());
-    m_settings.sync();
+    if (const auto error = m_settings.sync())
+        MessageBox::warning(this, *error);
 }
 
 bool MainWindow::savePanes()

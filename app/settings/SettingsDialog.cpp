@@ -120,6 +120,9 @@ void SettingsDialog::save()
     m_settings.setOn(Setting::StrColor, m_fontColorCheck->isChecked());
     m_settings.setText(Setting::Color1, m_upperColor.toText());
     m_settings.setText(Setting::Color2, m_lowerColor.toText());
+    // The choices hold for this session even when they could not be kept for the next.
+    if (const auto error = m_settings.sync())
+        MessageBox::error(this, *error);
 
     // The panes take what was stored, read back as at start.
     if (m_settings.text(Setting::StrColor) != QLatin1String("1")) {

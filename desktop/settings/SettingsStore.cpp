@@ -1,6 +1,13 @@
 #include "desktop/settings/SettingsStore.h"
 
+#include "desktop/settings/IniText.h"
+#include "desktop/storage/FileWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
 #include <QSettings>
+#include <QTimer>
 
 #include <array>
 
@@ -78,6 +85,25 @@ QString settingsKey(Setting setting)
     return QString::fromLatin1(entry.group) + QLatin1Char('/') + name;
 }
 
+// Whether the store writes the file itself: an INI file, which is what NativeFormat is on Unix
+// systems other than macOS. The registry, and macOS's property lists, stay with QSettings; so does
+// a file QSettings could not read, which is not to be written over with what little was read.
+bool isOwnIniFile(const QSettings& settings)
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(settings);
+    return false;
+#else
+    if (settings.status() != QSettings::NoError)
+        return false;
+#if defined(Q_OS_DARWIN)
+    return settings.format() == QSettings::IniFormat;
+#else
+    return settings.format() == QSettings::IniFormat || settings.format() == QSettings::NativeFormat;
+#endif
+#endif
+}
+
 std::optional<int> parseNumber(const QString& text)
 {
     bool ok = false;
@@ -107,11 +133,23 @@ std::unique_ptr<SettingsStore> SettingsStore::openIniFile(const QString& path)
 }
 
 SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings)
-    : m_settings(std::move(settings))
+    : m_writer(std::make_unique<QObject>())
 {
+    if (!isOwnIniFile(*settings)) {
+        m_settings = std::move(settings);
+        return;
+    }
+    // Every value, the program's own and any other the file holds, read as text() reads it.
+    m_file = settings->fileName();
+    for (const QString& key : settings->allKeys())
+        m_values.insert(key, settings->value(key).toString());
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    if (m_pending)
+        writeFile();
+}
 
 QString SettingsStore::group(Setting setting)
 {
@@ -130,12 +168,50 @@ QString SettingsStore::defaultText(Setting setting)
 
 QString SettingsStore::text(Setting setting) const
 {
+    if (writesOwnFile())
+        return m_values.value(settingsKey(setting));
     return m_settings->value(settingsKey(setting)).toString();
 }
 
 void SettingsStore::setText(Setting setting, const QString& value)
 {
-    m_settings->setValue(settingsKey(setting), value);
+    if (!writesOwnFile()) {
+        m_settings->setValue(settingsKey(setting), value);
+        return;
+    }
+    const QString key = settingsKey(setting);
+    const auto stored = m_values.constFind(key);
+    if (stored != m_values.cend() && *stored == value)
+        return;
+    m_values.insert(key, value);
+    changed();
+}
+
+void SettingsStore::changed()
+{
+    m_pending = true;
+    // As QSettings does, the changes are written when the event loop next runs; the values set
+    // together before then go in one write.
+    if (m_writeQueued)
+        return;
+    m_writeQueued = true;
+    QTimer::singleShot(0, m_writer.get(), [this] {
+        m_writeQueued = false;
+        if (m_pending)
+            writeFile();
+    });
+}
+
+std::optional<QString> SettingsStore::writeFile()
+{
+    const QFileInfo file(m_file);
+    // A first start: the folder of per-user settings may not exist yet.
+    if (!QDir().mkpath(file.absolutePath()))
+        return FileWriter::cannotWrite(m_file, QStringLiteral("its folder cannot be created"));
+    if (auto reason = FileWriter::replace(m_file, iniText(m_values)))
+        return FileWriter::cannotWrite(m_file, *reason);
+    m_pending = false;
+    return std::nullopt;
 }
 
 QString SettingsStore::textOrDefault(Setting setting)
@@ -176,14 +252,19 @@ void SettingsStore::setOn(Setting setting, bool on)
     setText(setting, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void SettingsStore::sync()
+std::optional<QString> SettingsStore::sync()
 {
+    if (writesOwnFile())
+        return m_pending ? writeFile() : std::nullopt;
     m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        return FileWriter::cannotWrite(m_settings->fileName(), QStringLiteral("the settings could not be saved"));
+    return std::nullopt;
 }
 
 QString SettingsStore::location() const
 {
-    return m_settings->fileName();
+    return writesOwnFile() ? m_file : m_settings->fileName();
 }
 
 } // namespace quendry

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
+class QObject;
 class QSettings;
 
 namespace quendry {
@@ -60,6 +62,12 @@ enum class Setting {
 // same, and a value that has a default gets it written back when it is read empty through one of
 // the ...OrDefault getters. On Windows the values live in the registry under
 // HKEY_CURRENT_USER\Software\Quendry; elsewhere in the platform's native per-user store.
+//
+// Where that store is an INI file (Linux and the other Unix systems, and any INI file but on
+// Windows), the store reads it once with QSettings and then writes it itself, in the format
+// QSettings reads, through the crash-safe writer (FileWriter::replace): a full disk or a crash
+// leaves the old file whole, and a write that failed is never taken for one that succeeded.
+// Changes are written once the event loop next runs, and by sync().
 class SettingsStore {
 public:
     // The user's own store.
@@ -96,12 +104,26 @@ public:
     bool isOnOrDefault(Setting setting);
     void setOn(Setting setting, bool on);
 
-    // Writes pending changes to the store.
-    void sync();
+    // Writes pending changes to the store. On failure the stored file keeps what it held, the
+    // changes stay pending for the next write, and the message says why: "Cannot write <file>:
+    // No space left on device".
+    std::optional<QString> sync();
     QString location() const;
 
 private:
+    bool writesOwnFile() const { return !m_settings; }
+    void changed();
+    std::optional<QString> writeFile();
+
+    // The platform's store, when the store does not write its own file.
     std::unique_ptr<QSettings> m_settings;
+    // The store's own file: every value by its QSettings key, and whether some are not written yet.
+    QString m_file;
+    QMap<QString, QString> m_values;
+    bool m_pending = false;
+    bool m_writeQueued = false;
+    // Owns the queued write, which goes with it.
+    std::unique_ptr<QObject> m_writer;
 };
 
 } // namespace quendry

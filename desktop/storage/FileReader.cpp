@@ -1,197 +1,64 @@
 #include "desktop/storage/FileReader.h"
 
+#include "desktop/storage/FilePath.h"
+#include "files/SafeFile.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace quendry {
 namespace {
 
-#ifdef Q_OS_UNIX
-
-QString systemReason(int error)
+std::uintmax_t limitOf(qint64 maxBytes)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return static_cast<std::uintmax_t>(std::max<qint64>(maxBytes, 0));
 }
 
-FileReader::Result failed(int error)
+FileReader::Result resultOf(FileBytes&& read)
 {
     FileReader::Result result;
-    result.status = FileReader::Status::Failed;
-    result.reason = systemReason(error);
-    return result;
-}
-
-// Reads `count` bytes from `offset`; the error number, or 0.
-int readAt(int descriptor, qint64 offset, qint64 count, QByteArray& bytes)
-{
-    bytes.resize(count);
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t got = ::pread(descriptor, bytes.data() + done, static_cast<size_t>(count - done), offset + done);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (got == 0)
-            break; // the file shrank meanwhile
-        done += got;
-    }
-    bytes.resize(done);
-    return 0;
-}
-
-// Opens the name only when it is (or links to) a regular file, checked before opening and again on
-// what was opened, without waiting for a writer should it have turned into a pipe meanwhile.
-FileReader::Result openRegular(const QString& path, int& descriptor)
-{
-    FileReader::Result result;
-    descriptor = -1;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat before { };
-    if (::stat(name.constData(), &before) != 0) {
-        if (errno == ENOENT)
-            return result; // Missing
-        return failed(errno);
-    }
-    if (!S_ISREG(before.st_mode)) {
-        result.status = FileReader::Status::NotAFile;
-        return result;
-    }
-    descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return failed(errno);
-    struct stat opened { };
-    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(descriptor);
-        descriptor = -1;
-        result.status = FileReader::Status::NotAFile;
-        return result;
-    }
-    result.status = FileReader::Status::Read;
-    result.size = opened.st_size;
-    return result;
-}
-
-FileReader::Result readRange(const QString& path, qint64 maxBytes, bool tail)
-{
-    int descriptor = -1;
-    FileReader::Result result = openRegular(path, descriptor);
-    if (!result.ok())
-        return result;
-    if (!tail && result.size > maxBytes) {
-        ::close(descriptor);
-        result.status = FileReader::Status::TooLarge;
-        return result;
-    }
-    const qint64 count = std::min(result.size, maxBytes);
-    // One byte more than the size tells a file that grew meanwhile past the limit.
-    const int error = readAt(descriptor, result.size - count, tail ? count : count + 1, result.bytes);
-    ::close(descriptor);
-    if (error != 0)
-        return failed(error);
-    if (result.bytes.size() > maxBytes) {
-        result.bytes.clear();
-        result.status = FileReader::Status::TooLarge;
-    }
-    return result;
-}
-
-#else
-
-FileReader::Result readRange(const QString& path, qint64 maxBytes, bool tail)
-{
-    FileReader::Result result;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return result;
-    if (!info.isFile()) {
-        result.status = FileReader::Status::NotAFile;
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    switch (read.outcome.status) {
+    case FileStatus::Done: result.status = FileReader::Status::Read; break;
+    case FileStatus::Missing: result.status = FileReader::Status::Missing; break;
+    case FileStatus::TooLarge: result.status = FileReader::Status::TooLarge; break;
+    case FileStatus::NotAFile: result.status = FileReader::Status::NotAFile; break;
+    case FileStatus::Failed:
         result.status = FileReader::Status::Failed;
-        result.reason = file.errorString();
-        return result;
+        result.reason = QString::fromLocal8Bit(read.outcome.reason);
+        break;
     }
-    result.size = file.size();
-    if (!tail && result.size > maxBytes) {
-        result.status = FileReader::Status::TooLarge;
-        return result;
-    }
-    if (tail)
-        file.seek(result.size - std::min(result.size, maxBytes));
-    result.bytes = file.read(std::min(result.size, maxBytes));
-    if (file.error() != QFileDevice::NoError) {
-        result.status = FileReader::Status::Failed;
-        result.reason = file.errorString();
-        result.bytes.clear();
-        return result;
-    }
-    result.status = FileReader::Status::Read;
+    result.size = static_cast<qint64>(read.size);
+    if (result.ok())
+        result.bytes = QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
     return result;
 }
-
-#endif
 
 } // namespace
 
 FileReader::Result FileReader::read(const QString& path, qint64 maxBytes)
 {
-    return readRange(path, maxBytes, false);
+    return resultOf(readFile(fileSystemPath(path), limitOf(maxBytes)));
 }
 
 FileReader::Result FileReader::readTail(const QString& path, qint64 maxBytes)
 {
-    return readRange(path, maxBytes, true);
+    return resultOf(readFileTail(fileSystemPath(path), limitOf(maxBytes)));
 }
 
 bool FileReader::isLink(const QString& path)
 {
-    return QFileInfo(path).isSymLink();
+    return quendry::isLink(fileSystemPath(path));
 }
 
 bool FileReader::isRegularFile(const QString& path)
 {
-#ifdef Q_OS_UNIX
-    struct stat status { };
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
-#else
-    return QFileInfo(path).isFile();
-#endif
+    return quendry::isRegularFile(fileSystemPath(path));
 }
 
 bool FileReader::sameContent(const QString& first, const QString& second, qint64 maxBytes)
 {
-#ifdef Q_OS_UNIX
-    struct stat a { };
-    struct stat b { };
-    if (::lstat(QFile::encodeName(first).constData(), &a) != 0
-        || ::lstat(QFile::encodeName(second).constData(), &b) != 0)
-        return false;
-    if (a.st_dev == b.st_dev && a.st_ino == b.st_ino)
-        return true;
-    if (!S_ISREG(a.st_mode) || !S_ISREG(b.st_mode) || a.st_size != b.st_size)
-        return false;
-#else
-    if (QFileInfo(first).size() != QFileInfo(second).size())
-        return false;
-#endif
-    const Result one = read(first, maxBytes);
-    const Result other = read(second, maxBytes);
-    return one.ok() && other.ok() && one.bytes == other.bytes;
+    return quendry::sameContent(fileSystemPath(first), fileSystemPath(second), limitOf(maxBytes));
 }
 
 QString FileReader::problem(const QString& path, const Result& result)

@@ -7,7 +7,8 @@
 
 namespace quendry {
 
-// The one way the window reads a file it did not just choose to create. Only a regular file, or a
+// The one way the window reads a file it did not just choose to create, through the file layer's
+// reader (files/SafeFile.h). Only a regular file, or a
 // link to one, is opened; a pipe, a device or a folder is refused from its type alone, so reading
 // never blocks on a pipe nor runs on forever in a device such as /dev/zero. Nothing past the limit
 // the caller gives is read.

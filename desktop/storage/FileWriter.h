@@ -7,13 +7,16 @@
 
 namespace quendry {
 
-// The one way the window writes a file. Every write is checked, byte for byte and again when the
-// data reaches the disk, and a failure comes back as the system's reason (for example "No space
-// left on device") before anything is replaced: the file keeps its old content.
+// The one way the window writes a file: the file layer's safe writer (files/SafeFile.h) in the
+// window's types. Every write is checked, byte for byte and again when the data reaches the disk,
+// and a failure comes back as the system's reason (for example "No space left on device") before
+// anything is replaced: the file keeps its old content.
 //
 // Writes never go through a link. A file name that is a symbolic link is replaced by a regular
-// file of that name in the same folder; the link's target is left untouched. A name that is
-// neither a regular file nor a link (a pipe, a device, a folder) is refused without being opened.
+// file of that name in the same folder; the link's target is left untouched. A file with other
+// names (hard links) is replaced under this name only; the other names keep the old bytes. A name
+// that is neither a regular file nor a link (a pipe, a device, a folder) is refused without being
+// opened.
 class FileWriter {
 public:
     // Writes the bytes to a new file beside `path`, forces them to the disk and only then renames

@@ -171,6 +171,9 @@ TEST_F(ManyTextsTest, rankReadsASampleFolderAsTheSampleListShowsIt)
     write("Template/readme.txt", ballText);
     fs::create_directories(m_folder / "Template" / "folder.tqd");
     ASSERT_EQ(run({"rank", "--csv", path("cat.txt"), "--samples", path("Template")}), Success) << m_err.str();
+    // Left out as the window leaves it out, and named.
+    EXPECT_EQ(m_err.str(),
+        (fs::path(path("Template")) / "folder.tqd").string() + ": not a regular file (a folder, a FIFO or a device), so it is not ranked\n");
     const auto lines = outLines();
     ASSERT_EQ(lines.size(), 3u) << m_out.str();
     // The rich text sample compares as its text does.

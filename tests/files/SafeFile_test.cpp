@@ -102,6 +102,18 @@ TEST_F(SafeFileTest, writesWhatMayBeWrittenAndNothingThroughALink)
     }
 }
 
+// The name written gets the new file; another name of the old one keeps the old bytes.
+TEST_F(SafeFileTest, writingOverAFileOfTwoNamesReplacesTheOneWritten)
+{
+    const fs::path target = folder() / "Top.txt";
+    put(target, "old text");
+    fs::create_hard_link(target, elsewhere() / "second name");
+    ASSERT_TRUE(replaceFile(target, "new text").ok());
+    ASSERT_TRUE(appendToFile(elsewhere() / "second name", ", and more").ok());
+    EXPECT_EQ(bytesOf(target), "new text");
+    EXPECT_EQ(bytesOf(elsewhere() / "second name"), "old text, and more");
+}
+
 TEST_F(SafeFileTest, keepsThePermissionsOfTheFileItReplaces)
 {
     const fs::path target = folder() / "scores.csv";

@@ -35,6 +35,7 @@ private slots:
     void initTestCase() { test::prepareGuiTests(); }
     void listingWithoutFolderCreatesIt();
     void listingShowsSampleFilesOnly();
+    void listingNamesWhatIsNoOrdinaryFile();
     void plainTextFileIsASample();
     void savedSampleLoadsWithItsFormatting();
     void writingReplacesTheSample();
@@ -132,6 +133,25 @@ void SampleStoreTest::listingShowsSampleFilesOnly()
     // A name listed with its upper-case extension names no file of its own.
     QVERIFY(!fixture.store.exists(QStringLiteral("NOTES.TQD")));
     QVERIFY(fixture.store.exists(QStringLiteral("memo 3")));
+}
+
+void SampleStoreTest::listingNamesWhatIsNoOrdinaryFile()
+{
+    Fixture fixture;
+    fixture.place(QStringLiteral("Alpha.tqd"));
+    const QString pipe = fixture.store.filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    QVERIFY(QDir(fixture.store.folderPath()).mkdir(QStringLiteral("folder.tqd")));
+    const QString folder = fixture.store.filePath(QStringLiteral("folder"));
+
+    // Opening the pipe would wait for a writer for ever: listing it only from its type returns.
+    const SampleStore::Listing listing = fixture.store.list();
+
+    QCOMPARE(listing.names, QStringList{QStringLiteral("Alpha")});
+    QVERIFY(listing.error);
+    for (const QString& left : {pipe, folder})
+        QVERIFY2(listing.error->contains(QDir::toNativeSeparators(left) + QStringLiteral(" is not a regular file")),
+            qPrintable(*listing.error));
 }
 
 void SampleStoreTest::plainTextFileIsASample()

@@ -1,11 +1,17 @@
+#include "desktop/settings/ColorValue.h"
+#include "desktop/settings/IniText.h"
 #include "desktop/settings/SettingsStore.h"
 #include "tests/support/GuiTestFolder.h"
+#include "tests/support/SmallDisk.h"
 
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quendry;
 using quendry::test::GuiTestFolder;
+using quendry::test::SmallDisk;
 
 Q_DECLARE_METATYPE(quendry::Setting)
 
@@ -17,6 +23,15 @@ QVariant rawValue(const GuiTestFolder& folder, const QString& key)
     QSettings raw(folder.settingsFile(), QSettings::IniFormat);
     return raw.value(key);
 }
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Text with every character the INI format gives a meaning to.
+const QString awkwardText = QStringLiteral(" C:\\Users\\Zoë \"quoted\"; a, b = c\n#[x]@ ");
 
 } // namespace
 
@@ -32,6 +47,11 @@ private slots:
     void numbers();
     void switches_data();
     void switches();
+    void everyKindOfValueIsWrittenAsQSettingsReadsIt();
+    void iniTextReadsBackThroughQSettings_data();
+    void iniTextReadsBackThroughQSettings();
+    void aFileQSettingsWroteKeepsItsValues();
+    void aFailedWriteKeepsTheOldFile();
 };
 
 void SettingsStoreTest::defaultsAreWrittenBackWhenMissingOrEmpty_data()
@@ -157,6 +177,137 @@ void SettingsStoreTest::switches()
     folder.settings().setText(Setting::Hist, stored);
     QCOMPARE(folder.settings().isOnOrDefault(Setting::Hist), on);
     QCOMPARE(folder.settings().text(Setting::Hist), storedAfter);
+}
+
+void SettingsStoreTest::everyKindOfValueIsWrittenAsQSettingsReadsIt()
+{
+    GuiTestFolder folder(GuiTestFolder::Dictionary::Missing);
+    SettingsStore& store = folder.settings();
+    store.setNumber(Setting::WindowWidth, 1234);
+    store.setNumber(Setting::SettingsTop, -20);
+    store.setOn(Setting::Hist, false);
+    store.setOn(Setting::RankInPieces, true);
+    store.setText(Setting::Color1, ColorValue::fromRgb(255, 0, 128).toText());
+    store.setText(Setting::Color2, QStringLiteral("clGreen"));
+    store.setText(Setting::Skin, QString());
+    store.setText(Setting::TextFolder, awkwardText);
+    QCOMPARE(store.sync(), std::nullopt);
+
+    const struct {
+        const char* key;
+        QString value;
+    } expected[] = {
+        {"WF", QStringLiteral("1234")},
+        {"SET/BLTop", QStringLiteral("-20")},
+        {"Hist", QStringLiteral("0")},
+        {"Rank/InPieces", QStringLiteral("1")},
+        {"Color1", ColorValue::fromRgb(255, 0, 128).toText()},
+        {"Color2", QStringLiteral("clGreen")},
+        {"Skin", QString()},
+        {"Folders/Texts", awkwardText},
+    };
+    for (const auto& value : expected)
+        QCOMPARE(rawValue(folder, QString::fromLatin1(value.key)).toString(), value.value);
+
+    SettingsStore& reopened = folder.reopenSettings();
+    QCOMPARE(reopened.number(Setting::WindowWidth), std::optional<int>(1234));
+    QCOMPARE(reopened.number(Setting::SettingsTop), std::optional<int>(-20));
+    QVERIFY(!reopened.isOnOrDefault(Setting::Hist));
+    QVERIFY(reopened.isOnOrDefault(Setting::RankInPieces));
+    QCOMPARE(reopened.text(Setting::Color1), ColorValue::fromRgb(255, 0, 128).toText());
+    QCOMPARE(reopened.text(Setting::TextFolder), awkwardText);
+}
+
+void SettingsStoreTest::iniTextReadsBackThroughQSettings_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << "Folders/Texts" << "/home/anna/texts";
+    QTest::newRow("empty") << "WF" << "";
+    QTest::newRow("backslashes") << "Folders/Texts" << "C:\\Texts\\new\\";
+    QTest::newRow("quotes") << "Skin" << "the \"dark\" one\"";
+    QTest::newRow("semicolon, a comment unquoted") << "Skin" << "dark; light";
+    QTest::newRow("comma, a list unquoted") << "Skin" << "dark,light";
+    QTest::newRow("equals sign") << "Skin" << "a=b";
+    QTest::newRow("line breaks and a tab") << "Skin" << "one\ntwo\r\nthree\tfour";
+    QTest::newRow("a control character before a digit") << "Skin" << QStringLiteral("a\x01" "1f");
+    QTest::newRow("non-ASCII") << "Folders/Texts" << "/home/zoë/Тексты/文書/😀";
+    QTest::newRow("blanks at both ends") << "Skin" << "  dark  ";
+    QTest::newRow("a leading @") << "Skin" << "@Invalid()";
+    QTest::newRow("a comment sign and brackets") << "Skin" << "#1 [x]";
+    QTest::newRow("everything at once") << "Folders/Texts" << awkwardText;
+    QTest::newRow("a key in a group within a group") << "Folders/Old/Texts" << "x";
+    QTest::newRow("a key with other characters") << "Ordner/Dokumente für Zoë" << "x";
+    QTest::newRow("a group named General") << "General/x" << "x";
+}
+
+void SettingsStoreTest::iniTextReadsBackThroughQSettings()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    const QMap<QString, QString> values{{key, value}, {QStringLiteral("HF"), QStringLiteral("540")}};
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(iniText(values)) > 0);
+    file.close();
+
+    QSettings raw(path, QSettings::IniFormat);
+    QCOMPARE(raw.status(), QSettings::NoError);
+    QCOMPARE(raw.allKeys().size(), 2);
+    QCOMPARE(raw.value(key), QVariant(value));
+    QCOMPARE(raw.value(QStringLiteral("HF")).toString(), QStringLiteral("540"));
+}
+
+void SettingsStoreTest::aFileQSettingsWroteKeepsItsValues()
+{
+    GuiTestFolder folder(GuiTestFolder::Dictionary::Missing);
+    {
+        QSettings raw(folder.settingsFile(), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("Folders/Texts"), awkwardText);
+        raw.setValue(QStringLiteral("Hist"), QStringLiteral("0"));
+        raw.setValue(QStringLiteral("Elsewhere/Unknown"), QStringLiteral("kept, too"));
+    }
+    SettingsStore& store = folder.settings();
+    QCOMPARE(store.text(Setting::TextFolder), awkwardText);
+    QVERIFY(!store.isOnOrDefault(Setting::Hist));
+    store.setNumber(Setting::WindowWidth, 900);
+    QCOMPARE(store.sync(), std::nullopt);
+
+    QCOMPARE(rawValue(folder, QStringLiteral("Folders/Texts")).toString(), awkwardText);
+    QCOMPARE(rawValue(folder, QStringLiteral("Hist")).toString(), QStringLiteral("0"));
+    QCOMPARE(rawValue(folder, QStringLiteral("Elsewhere/Unknown")).toString(), QStringLiteral("kept, too"));
+    QCOMPARE(rawValue(folder, QStringLiteral("WF")).toString(), QStringLiteral("900"));
+}
+
+void SettingsStoreTest::aFailedWriteKeepsTheOldFile()
+{
+    SmallDisk disk;
+    QUENDRY_REQUIRE_SMALL_DISK(disk);
+    // The folder of the file is made on the first write, as ~/.config may be missing.
+    const QString path = disk.filePath(QStringLiteral("config/settings.ini"));
+    const auto store = SettingsStore::openIniFile(path);
+    store->setText(Setting::TextFolder, QStringLiteral("/home/anna/texts"));
+    QCOMPARE(store->sync(), std::nullopt);
+    const QByteArray old = bytesOf(path);
+    disk.fill();
+
+    store->setText(Setting::TextFolder, QStringLiteral("/home/anna/letters"));
+    const auto error = store->sync();
+
+    QVERIFY(error);
+    QVERIFY2(error->startsWith(QStringLiteral("Cannot write ")), qPrintable(*error));
+    QVERIFY2(error->contains(QStringLiteral("No space left on device")), qPrintable(*error));
+    QCOMPARE(bytesOf(path), old);
+    QCOMPARE(QDir(disk.filePath(QStringLiteral("config"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("settings.ini")});
+    // Nor is the write forgotten: it goes to the disk once there is room.
+    QVERIFY(store->sync());
+    disk.unfill();
+    QCOMPARE(store->sync(), std::nullopt);
+    QSettings raw(path, QSettings::IniFormat);
+    QCOMPARE(raw.value(QStringLiteral("Folders/Texts")).toString(), QStringLiteral("/home/anna/letters"));
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
