@@ -116,25 +116,14 @@ std::string rocCurvesSvg(const std::vector<ScoreSeries>& series)
 {
     std::string svg = frame("ROC curves", "false positive rate", "true positive rate");
     for (std::size_t s = 0; s < series.size(); ++s) {
-        std::vector<std::pair<double, bool>> sorted;
-        double positives = 0.0;
-        for (const LabelledProbability& score : series[s].scores) {
-            sorted.emplace_back(valueOf(score), score.sameAuthor);
-            positives += score.sameAuthor ? 1.0 : 0.0;
-        }
-        const double negatives = static_cast<double>(sorted.size()) - positives;
-        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::string points = point(0.0, 0.0);
-        double truePositives = 0.0;
-        double falsePositives = 0.0;
-        for (std::size_t i = 0; i < sorted.size();) {
-            std::size_t j = i;
-            for (; j < sorted.size() && sorted[j].first == sorted[i].first; ++j)
-                (sorted[j].second ? truePositives : falsePositives) += 1.0;
-            points += ' ';
-            points += point(
-                negatives > 0 ? falsePositives / negatives : 0.0, positives > 0 ? truePositives / positives : 0.0);
-            i = j;
+        std::vector<std::pair<double, bool>> scores;
+        for (const LabelledProbability& score : series[s].scores)
+            scores.emplace_back(valueOf(score), score.sameAuthor);
+        std::string points;
+        for (const auto& [x, y] : rocCurve(std::move(scores))) {
+            if (!points.empty())
+                points += ' ';
+            points += point(x, y);
         }
         svg += std::string("<polyline fill=\"none\" stroke=\"") + colours[s % 4] + "\" stroke-width=\"2\" points=\""
             + points + "\"/>\n";

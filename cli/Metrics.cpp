@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace quendry::cli {
 namespace {
@@ -30,13 +29,6 @@ Answers answersAt(const std::vector<ScoredProblem>& problems, double threshold)
             ++answers.right;
     }
     return answers;
-}
-
-std::string format(const char* pattern, double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, pattern, value);
-    return buffer;
 }
 
 } // namespace
@@ -101,25 +93,21 @@ Evaluation evaluate(const std::vector<ScoredProblem>& problems)
     return result;
 }
 
-std::vector<std::pair<double, double>> rocCurve(const std::vector<ScoredProblem>& problems)
+std::vector<std::pair<double, double>> rocCurve(std::vector<std::pair<double, bool>> scores)
 {
-    std::vector<std::pair<double, bool>> byScore;
-    byScore.reserve(problems.size());
     int positives = 0;
     int negatives = 0;
-    for (const ScoredProblem& problem : problems) {
-        byScore.emplace_back(scoreOf(problem), problem.sameAuthor);
-        (problem.sameAuthor ? positives : negatives) += 1;
-    }
+    for (const auto& [score, sameAuthor] : scores)
+        (sameAuthor ? positives : negatives) += 1;
     // Highest score first; each distinct score is a cut that takes every problem scoring at least it.
-    std::sort(byScore.begin(), byScore.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::pair<double, double>> points{{0.0, 0.0}};
     int truePositives = 0;
     int falsePositives = 0;
-    for (std::size_t i = 0; i < byScore.size();) {
+    for (std::size_t i = 0; i < scores.size();) {
         std::size_t end = i;
-        for (; end < byScore.size() && byScore[end].first == byScore[i].first; ++end)
-            (byScore[end].second ? truePositives : falsePositives) += 1;
+        for (; end < scores.size() && scores[end].first == scores[i].first; ++end)
+            (scores[end].second ? truePositives : falsePositives) += 1;
         points.emplace_back(negatives ? static_cast<double>(falsePositives) / negatives : 0.0,
             positives ? static_cast<double>(truePositives) / positives : 0.0);
         i = end;
@@ -127,32 +115,6 @@ std::vector<std::pair<double, double>> rocCurve(const std::vector<ScoredProblem>
     if (points.back() != std::pair{1.0, 1.0})
         points.emplace_back(1.0, 1.0);
     return points;
-}
-
-std::string rocSvg(const std::vector<ScoredProblem>& problems, std::optional<double> auc)
-{
-    constexpr double size = 400.0;
-    constexpr double margin = 50.0;
-    const std::string title = "ROC curve, AUC " + (auc ? format("%.3f", *auc) : std::string("undefined"));
-    std::string svg
-        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"500\" viewBox=\"0 0 500 500\">\n";
-    svg += "<title>" + title + "</title>\n";
-    svg += "<rect width=\"500\" height=\"500\" fill=\"white\"/>\n";
-    svg += "<text x=\"250\" y=\"30\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"18\">" + title
-        + "</text>\n";
-    svg += "<rect x=\"50\" y=\"50\" width=\"400\" height=\"400\" fill=\"none\" stroke=\"black\"/>\n";
-    svg += "<line x1=\"50\" y1=\"450\" x2=\"450\" y2=\"50\" stroke=\"#999\" stroke-dasharray=\"4 4\"/>\n";
-    svg += "<text x=\"250\" y=\"485\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"14\">false "
-           "positive rate</text>\n";
-    svg += "<text x=\"15\" y=\"250\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"14\" "
-           "transform=\"rotate(-90 15 250)\">true positive rate</text>\n";
-    svg += "<polyline fill=\"none\" stroke=\"#1f5fbf\" stroke-width=\"2\" points=\"";
-    for (const auto& [x, y] : rocCurve(problems))
-        svg += format("%.2f", margin + x * size) + "," + format("%.2f", margin + (1.0 - y) * size) + " ";
-    svg.pop_back();
-    svg += "\"/>\n</svg>\n";
-    return svg;
 }
 
 } // namespace quendry::cli

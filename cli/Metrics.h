@@ -41,11 +41,9 @@ Evaluation evaluate(const std::vector<ScoredProblem>& problems);
 // O(n log n); nothing when only one class is present.
 std::optional<double> areaUnderCurve(std::vector<std::pair<double, bool>> scores);
 
-// The ROC curve as (false positive rate, true positive rate) points from (0,0) to (1,1), one per
-// distinct score, scores taken as above.
-std::vector<std::pair<double, double>> rocCurve(const std::vector<ScoredProblem>& problems);
-
-// The ROC curve as an SVG picture whose title gives the AUC ("undefined" when there is none).
-std::string rocSvg(const std::vector<ScoredProblem>& problems, std::optional<double> auc);
+// The ROC curve of (score, same author) pairs as (false positive rate, true positive rate) points
+// from (0,0) to (1,1), one per distinct score, each score a cut that takes every pair scoring at
+// least it.
+std::vector<std::pair<double, double>> rocCurve(std::vector<std::pair<double, bool>> scores);
 
 } // namespace quendry::cli

@@ -33,6 +33,15 @@ TEST(Metrics, agreeWithAHandWorkedExample)
     EXPECT_DOUBLE_EQ(result.bestAccuracy, 4.0 / 6.0);
 }
 
+// Each problem as the curve takes it: its percentage over 100, a refusal as 0.5.
+std::vector<std::pair<double, bool>> scoresOf(const std::vector<ScoredProblem>& problems)
+{
+    std::vector<std::pair<double, bool>> scores;
+    for (const ScoredProblem& problem : problems)
+        scores.emplace_back(problem.percent ? *problem.percent / 100.0 : 0.5, problem.sameAuthor);
+    return scores;
+}
+
 TEST(Metrics, extremes)
 {
     const std::vector<ScoredProblem> perfect = {{"a", true, 90.0}, {"b", false, 10.0}};
@@ -55,7 +64,6 @@ TEST(Metrics, aucIsUndefinedWithoutBothLabels)
         const Evaluation result = evaluate(problems ? *problems : std::vector<ScoredProblem>{});
         EXPECT_FALSE(result.auc.has_value());
     }
-    EXPECT_NE(rocSvg(sameOnly, std::nullopt).find("<title>ROC curve, AUC undefined</title>"), std::string::npos);
 }
 
 // The AUC and the curve are found by sorting; they must equal what comparing every pair and
@@ -103,21 +111,18 @@ TEST(Metrics, sortedAucAndCurveEqualEveryPairCounted)
                     ++(p.sameAuthor ? tp : fp);
             expected.emplace_back(static_cast<double>(fp) / negatives, static_cast<double>(tp) / positives);
         }
-        EXPECT_EQ(rocCurve(problems), expected) << size;
+        EXPECT_EQ(rocCurve(scoresOf(problems)), expected) << size;
     }
 }
 
 TEST(Metrics, rocCurve)
 {
-    const auto points = rocCurve(handWorked);
+    const auto points = rocCurve(scoresOf(handWorked));
     ASSERT_FALSE(points.empty());
     EXPECT_EQ(points.front(), (std::pair{0.0, 0.0}));
     EXPECT_EQ(points.back(), (std::pair{1.0, 1.0}));
     // Scores .8, .6, .5, .4, .2: at .5 and above, A and E of the same author, C and F of the other.
     EXPECT_EQ(points[3], (std::pair{2.0 / 3.0, 2.0 / 3.0}));
-    const std::string svg = rocSvg(handWorked, 5.5 / 9.0);
-    EXPECT_NE(svg.find("<title>ROC curve, AUC 0.611</title>"), std::string::npos);
-    EXPECT_NE(svg.find("<polyline"), std::string::npos);
 }
 
 } // namespace
