@@ -1,6 +1,7 @@
 #include "desktop/settings/SettingsStore.h"
 
 #include "desktop/settings/IniText.h"
+#include "desktop/storage/FileReader.h"
 #include "desktop/storage/FileWriter.h"
 
 #include <QDir>
@@ -104,6 +105,9 @@ bool isOwnIniFile(const QSettings& settings)
 #endif
 }
 
+// Far more than the program's settings take; a larger file is not read again to merge it.
+constexpr qint64 maxSettingsBytes = 1024 * 1024;
+
 std::optional<int> parseNumber(const QString& text)
 {
     bool ok = false;
@@ -143,6 +147,7 @@ SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings)
     m_file = settings->fileName();
     for (const QString& key : settings->allKeys())
         m_values.insert(key, settings->value(key).toString());
+    m_knownBytes = FileReader::read(m_file, maxSettingsBytes).bytes;
 }
 
 SettingsStore::~SettingsStore()
@@ -184,6 +189,7 @@ void SettingsStore::setText(Setting setting, const QString& value)
     if (stored != m_values.cend() && *stored == value)
         return;
     m_values.insert(key, value);
+    m_changedKeys.insert(key);
     changed();
 }
 
@@ -208,8 +214,25 @@ std::optional<QString> SettingsStore::writeFile()
     // A first start: the folder of per-user settings may not exist yet.
     if (!QDir().mkpath(file.absolutePath()))
         return FileWriter::cannotWrite(m_file, QStringLiteral("its folder cannot be created"));
-    if (auto reason = FileWriter::replace(m_file, iniText(m_values)))
+    // As QSettings does, what another program wrote to the file since it was read is kept, but
+    // for the keys set here.
+    const FileReader::Result current = FileReader::read(m_file, maxSettingsBytes);
+    if (current.ok() && current.bytes != m_knownBytes) {
+        const QSettings settings(m_file, QSettings::IniFormat);
+        if (settings.status() == QSettings::NoError) {
+            QMap<QString, QString> merged;
+            for (const QString& key : settings.allKeys())
+                merged.insert(key, settings.value(key).toString());
+            for (const QString& key : std::as_const(m_changedKeys))
+                merged.insert(key, m_values.value(key));
+            m_values = std::move(merged);
+        }
+    }
+    QByteArray bytes = iniText(m_values);
+    if (auto reason = FileWriter::replace(m_file, bytes))
         return FileWriter::cannotWrite(m_file, *reason);
+    m_knownBytes = std::move(bytes);
+    m_changedKeys.clear();
     m_pending = false;
     return std::nullopt;
 }

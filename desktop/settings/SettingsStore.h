@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -120,6 +122,11 @@ private:
     // The store's own file: every value by its QSettings key, and whether some are not written yet.
     QString m_file;
     QMap<QString, QString> m_values;
+    // The keys set since the file was last written: only these overwrite what the file holds then.
+    QSet<QString> m_changedKeys;
+    // What the file held when it was last read or written here, to tell a change made by another
+    // program meanwhile.
+    QByteArray m_knownBytes;
     bool m_pending = false;
     bool m_writeQueued = false;
     // Owns the queued write, which goes with it.

@@ -52,6 +52,7 @@ private slots:
     void iniTextReadsBackThroughQSettings();
     void aFileQSettingsWroteKeepsItsValues();
     void aFailedWriteKeepsTheOldFile();
+    void twoStoresOnOneFileKeepEachOthersChanges();
 };
 
 void SettingsStoreTest::defaultsAreWrittenBackWhenMissingOrEmpty_data()
@@ -279,6 +280,27 @@ void SettingsStoreTest::aFileQSettingsWroteKeepsItsValues()
     QCOMPARE(rawValue(folder, QStringLiteral("Hist")).toString(), QStringLiteral("0"));
     QCOMPARE(rawValue(folder, QStringLiteral("Elsewhere/Unknown")).toString(), QStringLiteral("kept, too"));
     QCOMPARE(rawValue(folder, QStringLiteral("WF")).toString(), QStringLiteral("900"));
+}
+
+// Two programs with the same settings file open: each writes only what it changed over what the
+// file holds, so neither undoes the other's change, as with QSettings.
+void SettingsStoreTest::twoStoresOnOneFileKeepEachOthersChanges()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    const auto first = SettingsStore::openIniFile(path);
+    const auto second = SettingsStore::openIniFile(path);
+    first->setNumber(Setting::WindowWidth, 900);
+    QCOMPARE(first->sync(), std::nullopt);
+    second->setText(Setting::TextFolder, QStringLiteral("/home/anna/texts"));
+    QCOMPARE(second->sync(), std::nullopt);
+    first->setNumber(Setting::WindowHeight, 700);
+    QCOMPARE(first->sync(), std::nullopt);
+
+    const auto reader = SettingsStore::openIniFile(path);
+    QCOMPARE(reader->number(Setting::WindowWidth), std::optional(900));
+    QCOMPARE(reader->number(Setting::WindowHeight), std::optional(700));
+    QCOMPARE(reader->text(Setting::TextFolder), QStringLiteral("/home/anna/texts"));
 }
 
 void SettingsStoreTest::aFailedWriteKeepsTheOldFile()
