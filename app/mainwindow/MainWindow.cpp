@@ -416,6 +416,8 @@ QWidget* MainWindow::buildLeftColumn()
     helpButton->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* about = new QAction(QStringLiteral("About Quendry..."), helpButton);
     about->setObjectName(QStringLiteral("aboutAction"));
+    about->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    about->setShortcutContext(Qt::WindowShortcut);
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
     helpButton->addAction(about);
     connect(themeButton, &QPushButton::clicked, this, &MainWindow::applySelectedTheme);

@@ -175,6 +175,7 @@ void KeyboardTest::commandKeys_data()
     QTest::newRow("F5: Analyze") << QKeyCombination(Qt::Key_F5) << "analyze";
     QTest::newRow("Ctrl+L: Samples") << QKeyCombination(Qt::ControlModifier, Qt::Key_L) << "samples";
     QTest::newRow("Ctrl+R: Rank") << QKeyCombination(Qt::ControlModifier, Qt::Key_R) << "rank";
+    QTest::newRow("Shift+F1: About") << QKeyCombination(Qt::ShiftModifier, Qt::Key_F1) << "about";
 }
 
 void KeyboardTest::commandKeys()
@@ -185,6 +186,7 @@ void KeyboardTest::commandKeys()
     w.setTexts(test::englishText1(), test::englishText2());
     QSignalSpy samples(&w.window, &MainWindow::samplesRequested);
     QSignalSpy rank(&w.window, &MainWindow::rankRequested);
+    QSignalSpy about(w.window.findChild<QAction*>(QStringLiteral("aboutAction")), &QAction::triggered);
     // From inside a pane, where the keys must not type anything.
     QTextEdit& editor = w.editor(Pane::Lower);
     editor.setFocus();
@@ -194,6 +196,7 @@ void KeyboardTest::commandKeys()
     QCOMPARE(w.window.analysisRun().isRunning(), command == QLatin1String("analyze"));
     QCOMPARE(samples.size(), command == QLatin1String("samples") ? 1 : 0);
     QCOMPARE(rank.size(), command == QLatin1String("rank") ? 1 : 0);
+    QCOMPARE(about.size(), command == QLatin1String("about") ? 1 : 0);
     QCOMPARE(editor.toPlainText(), before);
     w.waitForRun();
 }
