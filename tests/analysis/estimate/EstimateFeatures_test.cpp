@@ -5,30 +5,18 @@
 #include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/profile/Windows1252.h"
 #include "analysis/run/Analyzer.h"
+#include "ExampleText.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace quendry {
 namespace {
 
-std::filesystem::path sourceFolder()
-{
-    const char* folder = std::getenv("QUENDRY_SOURCE_DIR");
-    return folder ? folder : ".";
-}
-
-std::string example(const std::string& name)
-{
-    std::ifstream file(sourceFolder() / "examples" / name, std::ios::binary);
-    return toEngineText(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-}
+using test::exampleText;
+using test::sourceFolder;
 
 double feature(const FeatureValues& values, std::string_view name)
 {
@@ -58,7 +46,7 @@ protected:
     const Dictionary dictionary;
     // A letter with words the dictionary does not know, words in capitals and symbol runs added.
     const std::string text
-        = example("anna-1.txt") + "\r\nThe ZORBLAX report?! Send it to qwixler and frobnitz... NASA knows.";
+        = exampleText("anna-1.txt") + "\r\nThe ZORBLAX report?! Send it to qwixler and frobnitz... NASA knows.";
 };
 
 TEST_F(EstimateFeaturesTest, ATextAgainstItselfDiffersInNothing)

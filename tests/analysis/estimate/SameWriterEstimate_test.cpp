@@ -4,29 +4,17 @@
 #include "analysis/estimate/SameWriterEstimate.h"
 #include "analysis/profile/Windows1252.h"
 #include "analysis/run/Analyzer.h"
+#include "ExampleText.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace quendry {
 namespace {
 
-std::filesystem::path sourceFolder()
-{
-    const char* folder = std::getenv("QUENDRY_SOURCE_DIR");
-    return folder ? folder : ".";
-}
-
-std::string example(const std::string& name)
-{
-    std::ifstream file(sourceFolder() / "examples" / name, std::ios::binary);
-    return toEngineText(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-}
+using test::exampleText;
+using test::sourceFolder;
 
 // One analyzer, dictionary and set of texts for every test: preparing them is the slow part.
 class SameWriterEstimateTest : public testing::Test {
@@ -43,9 +31,9 @@ protected:
     }
 
     // Two examples by one writer, about 230 words each; a third by another, about 190 words.
-    const std::string anna1 = example("anna-1.txt");
-    const std::string anna2 = example("anna-2.txt");
-    const std::string ben = example("ben.txt");
+    const std::string anna1 = exampleText("anna-1.txt");
+    const std::string anna2 = exampleText("anna-2.txt");
+    const std::string ben = exampleText("ben.txt");
     // The same texts joined, long enough for an estimate: about 460 and 420 words.
     const std::string anna = anna1 + "\r\n\r\n" + anna2;
     const std::string annaAndBen = anna2 + "\r\n\r\n" + ben;
